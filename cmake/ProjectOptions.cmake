@@ -1,0 +1,15 @@
+# One interface target carries the language standard, the warnings and the sanitizer switch;
+# every target of the project links it.
+add_library(veldra_options INTERFACE)
+target_compile_features(veldra_options INTERFACE cxx_std_20)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+target_compile_options(veldra_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Wnon-virtual-dtor)
+target_compile_definitions(veldra_options INTERFACE $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
+
+if(VELDRA_SANITIZE)
+    target_compile_options(veldra_options INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(veldra_options INTERFACE -fsanitize=address,undefined)
+endif()

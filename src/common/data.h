@@ -1,0 +1,40 @@
+#pragma once
+
+// Calendar dates and the typed-date routines. "Today" is always an argument: nothing here
+// reads the clock or the regional settings.
+
+#include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace veldra {
+
+struct Data {
+    int ano = 0;
+    int mes = 0;
+    int dia = 0;
+
+    auto operator<=>(const Data&) const = default;
+};
+
+bool ehDataReal(int dia, int mes, int ano);
+
+// Reads a date as a calendar date: blanks around it are ignored; day and month of one or
+// two digits, a four-digit year, "/" between them, and a real date.
+std::optional<Data> lerData(std::string_view texto);
+
+// dd/mm/yyyy
+std::string formataData(const Data& data);
+
+// True when the text (or, for 8 characters, the text read as ddmmyyyy) is a real date
+// written day/month/year.
+bool DataValida(std::string_view texto);
+
+// A typed date completed to dd/mm/yyyy, or "99/99/9999" when no valid date results.
+// `anoAtual` is the current year, used where the user typed none.
+std::string CompletaData(std::string_view texto, int anoAtual);
+
+inline constexpr std::string_view kDataInvalida = "99/99/9999";
+
+} // namespace veldra

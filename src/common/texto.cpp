@@ -1,0 +1,198 @@
+#include "common/texto.h"
+
+#include <array>
+
+namespace veldra {
+
+namespace {
+
+bool ehBrancoOuControle(char c) {
+    return static_cast<unsigned char>(c) <= 0x20;
+}
+
+// What LimpaTexto makes of each byte: the byte itself, its plain letter, or a blank.
+constexpr std::array<char, 256> tabelaLimpeza() {
+    std::array<char, 256> t{};
+    for (auto& c : t) {
+        c = ' ';
+    }
+    constexpr std::string_view permitidos =
+        " 1234567890qwertyuioplkjhgfdsazxcvbnmQWERTYUIOPLKJHGFDSAZXCVBNM,.;:></+-*[]!@#$%&()-_={}|\\";
+    for (const char c : permitidos) {
+        t[static_cast<unsigned char>(c)] = c;
+    }
+    struct Dobra {
+        unsigned char de;
+        char para;
+    };
+    constexpr Dobra dobras[] = {
+        {0xC0, 'A'}, {0xC1, 'A'}, {0xC2, 'A'}, {0xC3, 'A'}, {0xC7, 'C'}, {0xC9, 'E'}, {0xCA, 'E'},
+        {0xCD, 'I'}, {0xD3, 'O'}, {0xD4, 'O'}, {0xD5, 'O'}, {0xDA, 'U'}, {0xDC, 'U'}, {0xE0, 'a'},
+        {0xE1, 'a'}, {0xE2, 'a'}, {0xE3, 'a'}, {0xE7, 'c'}, {0xE9, 'e'}, {0xEA, 'e'}, {0xED, 'i'},
+        {0xF3, 'o'}, {0xF4, 'o'}, {0xF5, 'o'}, {0xFA, 'u'}, {0xFC, 'u'},
+    };
+    for (const auto& d : dobras) {
+        t[d.de] = d.para;
+    }
+    return t;
+}
+
+constexpr std::array<char, 256> kLimpeza = tabelaLimpeza();
+
+void acrescentaAlinhado(std::string& linha, std::string_view texto, std::size_t largura, char enchimento,
+                        bool encherEsquerda) {
+    if (texto.size() >= largura) {
+        linha.append(texto.substr(0, largura));
+        return;
+    }
+    const std::size_t falta = largura - texto.size();
+    if (encherEsquerda) {
+        linha.append(falta, enchimento);
+        linha.append(texto);
+    } else {
+        linha.append(texto);
+        linha.append(falta, enchimento);
+    }
+}
+
+} // namespace
+
+std::string_view Apara(std::string_view texto) {
+    while (!texto.empty() && ehBrancoOuControle(texto.front())) {
+        texto.remove_prefix(1);
+    }
+    while (!texto.empty() && ehBrancoOuControle(texto.back())) {
+        texto.remove_suffix(1);
+    }
+    return texto;
+}
+
+std::string_view Campo(std::string_view linha, std::size_t inicio, std::size_t largura) {
+    if (inicio == 0 || inicio > linha.size()) {
+        return {};
+    }
+    return linha.substr(inicio - 1, largura);
+}
+
+std::string_view CampoAteFim(std::string_view linha, std::size_t inicio) {
+    if (inicio == 0 || inicio > linha.size()) {
+        return {};
+    }
+    return linha.substr(inicio - 1);
+}
+
+std::string LimpaTexto(std::string_view texto) {
+    std::string saida(texto.size(), ' ');
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        saida[i] = kLimpeza[static_cast<unsigned char>(texto[i])];
+    }
+    return saida;
+}
+
+std::string Centraliza(std::string_view texto, std::size_t largura) {
+    const std::string_view t = Apara(texto);
+    if (t.size() > largura) {
+        return std::string(t.substr(0, largura));
+    }
+    const std::size_t margem = (largura - t.size()) / 2;
+    std::string saida(margem, ' ');
+    saida.append(t);
+    saida.append(margem, ' ');
+    return saida;
+}
+
+std::string Replica(std::size_t vezes, std::string_view texto) {
+    std::string saida;
+    saida.reserve(vezes * texto.size());
+    for (std::size_t i = 0; i < vezes; ++i) {
+        saida.append(texto);
+    }
+    return saida;
+}
+
+std::string TiraPontos(std::string_view texto) {
+    std::string saida;
+    saida.reserve(texto.size());
+    for (const char c : texto) {
+        if (c != '.') {
+            saida.push_back(c);
+        }
+    }
+    return saida;
+}
+
+std::string TiraZeros(std::string_view texto) {
+    const std::size_t primeiro = texto.find_first_not_of('0');
+    if (primeiro == std::string_view::npos) {
+        return "0";
+    }
+    return std::string(texto.substr(primeiro));
+}
+
+std::string SoNumeros(std::string_view texto) {
+    std::string saida;
+    saida.reserve(texto.size());
+    for (const char c : texto) {
+        if (c >= '0' && c <= '9') {
+            saida.push_back(c);
+        }
+    }
+    return saida;
+}
+
+std::string FormataConta(std::string_view conta) {
+    const std::size_t n = conta.size();
+    std::string saida;
+    saida.reserve(n + 3);
+    saida.append(Campo(conta, 1, 4));
+    saida.push_back(' ');
+    saida.append(Campo(conta, 5, 3));
+    saida.push_back(' ');
+    if (n > 8) {
+        saida.append(Campo(conta, 8, n - 8));
+    }
+    saida.push_back('-');
+    if (n > 0) {
+        saida.push_back(conta[n - 1]);
+    }
+    return saida;
+}
+
+void acrescentaAlinhaDireita(std::string& linha, std::string_view texto, std::size_t largura) {
+    acrescentaAlinhado(linha, texto, largura, ' ', true);
+}
+
+void acrescentaAlinhaEsquerda(std::string& linha, std::string_view texto, std::size_t largura) {
+    acrescentaAlinhado(linha, texto, largura, ' ', false);
+}
+
+void acrescentaZerosEsquerda(std::string& linha, std::string_view texto, std::size_t largura) {
+    acrescentaAlinhado(linha, texto, largura, '0', true);
+}
+
+void acrescentaValorDireita(std::string& linha, std::string_view valor, std::size_t largura) {
+    if (valor.size() < largura) {
+        linha.append(largura - valor.size(), ' ');
+    }
+    linha.append(valor);
+}
+
+std::string AlinhaDireita(std::string_view texto, std::size_t largura) {
+    std::string s;
+    acrescentaAlinhaDireita(s, texto, largura);
+    return s;
+}
+
+std::string AlinhaEsquerda(std::string_view texto, std::size_t largura) {
+    std::string s;
+    acrescentaAlinhaEsquerda(s, texto, largura);
+    return s;
+}
+
+std::string ZerosEsquerda(std::string_view texto, std::size_t largura) {
+    std::string s;
+    acrescentaZerosEsquerda(s, texto, largura);
+    return s;
+}
+
+} // namespace veldra

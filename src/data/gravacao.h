@@ -1,0 +1,38 @@
+#pragma once
+
+// Writing data files so that a failure never loses one: a rewrite goes to a work file in
+// the same folder, which is flushed to disk and then renamed over the target. At every
+// moment the target is the old file or the new one.
+
+#include "common/erro.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace veldra {
+
+// Replaces `alvo` with `conteudo` through the work file `trabalho` (same folder). The new
+// file keeps the permissions of the old one. On failure the work file is removed and
+// `alvo` is left as it was.
+Resultado<void> substituiArquivo(const std::filesystem::path& alvo, const std::filesystem::path& trabalho,
+                                 std::string_view conteudo);
+
+// Creates `arquivo` with no lines when it does not exist; an existing file is left alone.
+Resultado<void> criaSeAusente(const std::filesystem::path& arquivo);
+
+// Appends the text to an existing file; a missing file is an error.
+Resultado<void> acrescentaAoArquivo(const std::filesystem::path& arquivo, std::string_view texto);
+
+// Removes a file; a file that is already gone is not an error.
+Resultado<void> apagaArquivo(const std::filesystem::path& arquivo);
+
+namespace testes {
+
+// Called by substituiArquivo once the work file is on disk, just before the rename; when it
+// returns false the replacement fails there, as a crash or a refused rename would.
+using GanchoAntesDeRenomear = bool (*)(const std::filesystem::path& trabalho);
+void defineGanchoAntesDeRenomear(GanchoAntesDeRenomear gancho);
+
+} // namespace testes
+
+} // namespace veldra

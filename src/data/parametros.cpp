@@ -1,0 +1,145 @@
+#include "data/parametros.h"
+
+#include "common/cp1252.h"
+#include "common/texto.h"
+#include "data/arquivos.h"
+#include "data/gravacao.h"
+#include "data/leitor_linhas.h"
+
+#include <optional>
+
+namespace veldra {
+
+namespace {
+
+// Characters 1-2 read as a whole number: blanks before it, an optional sign, digits.
+std::optional<int> numeroDoSlot(std::string_view doisCaracteres) {
+    std::size_t i = 0;
+    while (i < doisCaracteres.size() && doisCaracteres[i] == ' ') {
+        ++i;
+    }
+    bool negativo = false;
+    if (i < doisCaracteres.size() && (doisCaracteres[i] == '+' || doisCaracteres[i] == '-')) {
+        negativo = doisCaracteres[i] == '-';
+        ++i;
+    }
+    if (i == doisCaracteres.size()) {
+        return std::nullopt;
+    }
+    int n = 0;
+    for (; i < doisCaracteres.size(); ++i) {
+        const char c = doisCaracteres[i];
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        n = n * 10 + (c - '0');
+    }
+    return negativo ? -n : n;
+}
+
+constexpr std::string_view kLinhasPadrao[] = {
+    "17:20916/05/2008",
+    "18:25",
+    "19:00",
+    "20:00",
+    "21:00",
+    "22:00",
+    "23:00",
+    "24:00",
+    "25:00",
+    "26:00",
+    "27:00",
+    "28:00",
+    "29:00",
+    "30:00",
+};
+
+} // namespace
+
+std::filesystem::path TabelaParametros::pastaDados() const {
+    return pastaDeTexto((*this)[16]);
+}
+
+std::filesystem::path TabelaParametros::arquivoDados(std::string_view nome) const {
+    return localizaArquivo(pastaDados(), nome);
+}
+
+std::filesystem::path arquivoParametros(const TabelaParametros& tabela,
+                                        const std::filesystem::path& pastaPrograma) {
+    if (tabela[16].size() >= 6) {
+        return tabela.arquivoDados(kArquivoParametros);
+    }
+    return localizaArquivo(pastaPrograma, kArquivoParametros);
+}
+
+std::string linhaSlot(int slot, std::string_view valor) {
+    std::string linha = ZerosEsquerda(std::to_string(slot), 2);
+    linha.push_back(':');
+    linha.append(valor);
+    return linha;
+}
+
+Resultado<void> parametros(TabelaParametros& tabela, const std::filesystem::path& pastaPrograma) {
+    auto leitor = LeitorLinhas::abre(arquivoParametros(tabela, pastaPrograma));
+    if (!leitor) {
+        return leitor.erro();
+    }
+    tabela.limpa();
+    std::string_view linha;
+    while (leitor->proxima(linha)) {
+        if (linha.size() < 3 || linha[2] != ':') {
+            continue;
+        }
+        const auto slot = numeroDoSlot(linha.substr(0, 2));
+        if (!slot) {
+            return Erro::deConteudo(std::string("Número de parâmetro inválido na linha "_w) +
+                                    std::to_string(leitor->numeroLinha()) + " de " +
+                                    nomeParaMensagem(leitor->arquivo().filename()) + ": \"" +
+                                    std::string(linha) + "\"");
+        }
+        if (*slot < 1 || *slot > kTotalSlots) {
+            continue;
+        }
+        tabela[*slot] = std::string(Apara(linha.substr(3)));
+    }
+    if (leitor->falhou()) {
+        return leitor->erro();
+    }
+    return {};
+}
+
+Resultado<void> wparametros(const TabelaParametros& tabela) {
+    std::string conteudo;
+    int preenchidos = 0;
+    for (int slot = 1; slot <= kTotalSlots; ++slot) {
+        if (!tabela[slot].empty()) {
+            conteudo.append(linhaSlot(slot, tabela[slot])).append("\r\n");
+            ++preenchidos;
+        }
+    }
+    if (tabela[18].empty()) {
+        for (const auto linha : kLinhasPadrao) {
+            conteudo.append(linha).append("\r\n");
+        }
+    }
+    const std::filesystem::path atual = tabela.arquivoDados(kArquivoParametros);
+    auto leitor = LeitorLinhas::abre(atual);
+    if (!leitor) {
+        return leitor.erro();
+    }
+    std::string_view linha;
+    while (leitor->proxima(linha)) {
+        if (!linha.empty() && linha.front() == '9') {
+            conteudo.append(linha).append("\r\n");
+        }
+    }
+    if (leitor->falhou()) {
+        return leitor->erro();
+    }
+    if (preenchidos <= 15) {
+        return {};
+    }
+    return substituiArquivo(atual, tabela.pastaDados() / "veldra1.tmp", conteudo);
+}
+
+} // namespace veldra

@@ -1,0 +1,53 @@
+#pragma once
+
+// The agreement's parameter file Veldra1.bin: slot lines "NN:value" (01 to 30), agency
+// lines "98:" and group lines "99:".
+
+#include "common/erro.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace veldra {
+
+inline constexpr std::string_view kArquivoParametros = "Veldra1.bin";
+inline constexpr int kTotalSlots = 30;
+
+// The 30 slots, numbered 1 to 30, as Windows-1252 texts trimmed at both ends.
+class TabelaParametros final {
+public:
+    const std::string& operator[](int slot) const { return m_slots.at(static_cast<std::size_t>(slot)); }
+    std::string& operator[](int slot) { return m_slots.at(static_cast<std::size_t>(slot)); }
+
+    void limpa() { m_slots.fill({}); }
+
+    // PastaDados: the data folder named by slot 16.
+    std::filesystem::path pastaDados() const;
+    // A data file in PastaDados, found without regard to letter case.
+    std::filesystem::path arquivoDados(std::string_view nome) const;
+
+private:
+    std::array<std::string, kTotalSlots + 1> m_slots{};
+};
+
+// The parameter file that `parametros` reads: slot 16 followed by "Veldra1.bin" when slot 16
+// holds 6 characters or more, else "Veldra1.bin" in the program's folder.
+std::filesystem::path arquivoParametros(const TabelaParametros& tabela,
+                                        const std::filesystem::path& pastaPrograma);
+
+// Loads the slots. Lines without ":" in column 3 and numbers outside 1-30 are skipped; a later
+// line replaces an earlier one of the same number. A line whose number is not a number stops
+// the load with an error; the slots read until then keep their values.
+Resultado<void> parametros(TabelaParametros& tabela, const std::filesystem::path& pastaPrograma);
+
+// Rewrites Veldra1.bin in PastaDados from the table: the filled slots in order, the 14
+// default lines when slot 18 is empty, then every line of the current file that begins with
+// "9". Fewer than 16 filled slots leave the file as it was.
+Resultado<void> wparametros(const TabelaParametros& tabela);
+
+// The parameter line of one slot: "06:NOME".
+std::string linhaSlot(int slot, std::string_view valor);
+
+} // namespace veldra

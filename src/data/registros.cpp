@@ -1,0 +1,71 @@
+#include "data/registros.h"
+
+#include "common/texto.h"
+
+namespace veldra {
+
+void acrescentaContaFormatada(std::string& linha, std::string_view agencia, std::string_view operacao,
+                              std::string_view conta, std::string_view dv) {
+    acrescentaZerosEsquerda(linha, agencia, 4);
+    linha.push_back('.');
+    acrescentaZerosEsquerda(linha, operacao, 3);
+    linha.push_back('.');
+    acrescentaZerosEsquerda(linha, conta, 8);
+    linha.push_back('-');
+    acrescentaZerosEsquerda(linha, dv, 1);
+}
+
+RegCliente RegCliente::ler(std::string_view linha) {
+    RegCliente r;
+    r.nome = Campo(linha, 1, 40);
+    r.agencia = Campo(linha, 41, 4);
+    r.operacao = Campo(linha, 45, 3);
+    r.conta = Campo(linha, 48, 8);
+    r.dv = Campo(linha, 56, 1);
+    r.identificacao = Campo(linha, 57, 25);
+    r.grupo = Campo(linha, 82, 10);
+    return r;
+}
+
+std::string RegCliente::contaFormatada() const {
+    std::string s;
+    acrescentaContaFormatada(s, agencia, operacao, conta, dv);
+    return s;
+}
+
+RegLancamento RegLancamento::ler(std::string_view linha) {
+    RegLancamento r;
+    r.nome = Campo(linha, 1, 40);
+    r.data = Campo(linha, 41, 10);
+    r.agencia = Campo(linha, 51, 4);
+    r.operacao = Campo(linha, 55, 3);
+    r.conta = Campo(linha, 58, 8);
+    r.dv = Campo(linha, 66, 1);
+    r.valor = Campo(linha, 67, 10);
+    r.codigoSoma = Campo(linha, 102, 1);
+    r.codigoRetorno = Campo(linha, 104, 2);
+    r.nsaRemessa = Campo(linha, 117, 6);
+    return r;
+}
+
+Situacao RegLancamento::situacao() const {
+    if (codigoRetorno == "  ") {
+        return Situacao::Pendente;
+    }
+    if (codigoRetorno == "00") {
+        return Situacao::Concluido;
+    }
+    return Situacao::Rejeitado;
+}
+
+bool RegLancamento::nsaRemessaEmBranco() const {
+    return Apara(nsaRemessa).empty();
+}
+
+std::string RegLancamento::contaFormatada() const {
+    std::string s;
+    acrescentaContaFormatada(s);
+    return s;
+}
+
+} // namespace veldra

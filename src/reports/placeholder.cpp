@@ -1,0 +1,1 @@
+// Report bodies are added here.
