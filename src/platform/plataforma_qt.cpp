@@ -1,0 +1,102 @@
+#include "platform/plataforma_qt.h"
+
+#include "platform/instancia_x11.h"
+#include "platform/modal.h"
+#include "platform/texto_qt.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTime>
+#include <QUrl>
+
+namespace veldra {
+
+namespace {
+
+// The title of the program's message boxes.
+const char* const kTituloPrograma = "VELDRA 9";
+
+QWidget* janelaAtiva() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr ? modal : QApplication::activeWindow();
+}
+
+} // namespace
+
+QString filtrosQt(std::string_view filtros) {
+    const QStringList partes = paraQt(filtros).split(u'|');
+    QStringList saida;
+    for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
+        saida.append(partes[i] + " (" + QString(partes[i + 1]).replace(u';', u' ') + ")");
+    }
+    return saida.join(";;");
+}
+
+void PlataformaQt::mensagem(std::string_view texto) {
+    QMessageBox caixa(QMessageBox::NoIcon, kTituloPrograma, paraQt(texto).replace(u'\r', u'\n'),
+                      QMessageBox::Ok, janelaAtiva());
+    caixa.exec();
+}
+
+std::string PlataformaQt::entrada(std::string_view titulo, std::string_view pergunta,
+                                  std::string_view padrao) {
+    QInputDialog dialogo(janelaAtiva());
+    dialogo.setInputMode(QInputDialog::TextInput);
+    dialogo.setWindowTitle(paraQt(titulo));
+    dialogo.setLabelText(paraQt(pergunta));
+    dialogo.setTextValue(paraQt(padrao));
+    dialogo.setOkButtonText("OK");
+    dialogo.setCancelButtonText("Cancelar");
+    if (dialogo.exec() != QDialog::Accepted) {
+        return std::string(padrao);
+    }
+    return deQt(dialogo.textValue());
+}
+
+std::optional<std::filesystem::path> PlataformaQt::escolheArquivo(std::string_view titulo,
+                                                                  std::string_view filtros) {
+    const QString arquivo =
+        QFileDialog::getOpenFileName(janelaAtiva(), paraQt(titulo), {}, filtrosQt(filtros));
+    if (arquivo.isEmpty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(arquivo.toStdString());
+}
+
+void PlataformaQt::abrePagina(const std::filesystem::path& arquivo) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(arquivo.string())));
+}
+
+void PlataformaQt::exibeModal(QWidget& janela) {
+    executaModal(janela);
+}
+
+Data PlataformaQt::hoje() {
+    const QDate d = QDate::currentDate();
+    return {d.year(), d.month(), d.day()};
+}
+
+std::string PlataformaQt::horaAtual() {
+    // The long time format of a Brazilian Windows; Qt's own adds the time zone's name.
+    return QTime::currentTime().toString("HH:mm:ss").toStdString();
+}
+
+std::string PlataformaQt::padraoDataCurta() {
+    return deQt(QLocale::system().dateFormat(QLocale::ShortFormat));
+}
+
+void PlataformaQt::encerraPrograma() {
+    // Queued, so that a request made before the message loop runs still ends it.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+bool PlataformaQt::trazOutraInstancia() {
+    return ativaJanelaX11("TMainForm", "Tenvoral.exe");
+}
+
+} // namespace veldra
