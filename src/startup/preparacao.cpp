@@ -75,4 +75,12 @@ Resultado<void> escreveManualSeAusente(const TabelaParametros& tabela) {
     return substituiArquivo(pasta / "manual.txt", pasta / "manual.tmp", conteudo);
 }
 
+Resultado<void> preparaPastaDados(const TabelaParametros& tabela) {
+    criaPastasFaltantes(tabela);
+    if (auto r = criaArquivosFaltantes(tabela); !r) {
+        return r;
+    }
+    return escreveManualSeAusente(tabela);
+}
+
 } // namespace veldra

@@ -24,4 +24,7 @@ const std::vector<std::string_view>& linhasManual();
 // Writes manual.txt in PastaDados when it is missing.
 Resultado<void> escreveManualSeAusente(const TabelaParametros& tabela);
 
+// The three steps above in order: folders, data files, manual. Stops at the first failure.
+Resultado<void> preparaPastaDados(const TabelaParametros& tabela);
+
 } // namespace veldra

@@ -1,0 +1,83 @@
+#include "common/cp1252.h"
+#include "data/leitor_linhas.h"
+#include "startup/acesso.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace veldra {
+namespace {
+
+TabelaParametros tabelaCom(std::string_view codigo, std::string_view senha) {
+    TabelaParametros t;
+    t[5] = std::string(codigo);
+    t[15] = std::string(senha);
+    return t;
+}
+
+TEST(Login, UserNameAndPasswordMustMatchExactly) {
+    struct Caso {
+        std::string_view usuario;
+        std::string_view senha;
+        std::string_view slot15;
+        ResultadoLogin esperado;
+    };
+    const Caso casos[] = {
+        {"KORVEN", "KORVEN", "KORVEN", ResultadoLogin::Aceito},
+        {"KORVEN ", "KORVEN", "KORVEN", ResultadoLogin::UsuarioNaoCadastrado},
+        {"korven", "KORVEN", "KORVEN", ResultadoLogin::UsuarioNaoCadastrado},
+        {"", "", "", ResultadoLogin::UsuarioNaoCadastrado},
+        {"KORVEN", "KORVE", "KORVEN", ResultadoLogin::SenhaInvalida},
+        {"KORVEN", "SENHA", "senha", ResultadoLogin::SenhaInvalida},
+        {"KORVEN", "", "", ResultadoLogin::Aceito},
+        {"KORVEN", "X", "", ResultadoLogin::SenhaInvalida},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(verificaLogin(c.usuario, c.senha, tabelaCom("123456110001", c.slot15)), c.esperado)
+            << "usuario=\"" << c.usuario << "\" senha=\"" << c.senha << "\" slot15=\"" << c.slot15 << "\"";
+    }
+    EXPECT_EQ(mensagemLogin(ResultadoLogin::UsuarioNaoCadastrado), "Usuário não cadastrado !!!"_w);
+    EXPECT_EQ(mensagemLogin(ResultadoLogin::SenhaInvalida), "Senha inválida !!!"_w);
+    EXPECT_TRUE(mensagemLogin(ResultadoLogin::Aceito).empty());
+}
+
+TEST(Login, AgreementCodeCompleteWhenItsFirstSixCharactersAreNotBlank) {
+    EXPECT_TRUE(codigoConvenioCompleto(tabelaCom("123456110001", "")));
+    EXPECT_TRUE(codigoConvenioCompleto(tabelaCom("ABCDEF", "")));
+    EXPECT_FALSE(codigoConvenioCompleto(tabelaCom("12345", "")));
+    EXPECT_FALSE(codigoConvenioCompleto(tabelaCom(" 23456110001", "")));
+    EXPECT_FALSE(codigoConvenioCompleto(tabelaCom("1234 ", "")));
+    EXPECT_FALSE(codigoConvenioCompleto(tabelaCom("", "")));
+}
+
+TEST(Login, VersionAndClockTexts) {
+    EXPECT_EQ(textoVersao(), "Versão: 2.8"_w);
+    EXPECT_EQ(textoDataHora({2026, 12, 7}, "dd/MM/yyyy", "14:05:33"), "07/12/2026 14:05:33");
+    EXPECT_EQ(textoDataHora({2026, 2, 7}, "M/d/yy", "09:00:00"), "2/7/26 09:00:00");
+}
+
+TEST(Login, EachAccessAppendsOneLineToTheLog) {
+    const auto pasta =
+        std::filesystem::temp_directory_path() / ("veldra-acesso-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    std::ofstream(pasta / "Veldra4.bin").close();
+    TabelaParametros t;
+    t[16] = pasta.string() + "/";
+
+    ASSERT_TRUE(registraAcesso(t, {2026, 12, 7}, "dd/MM/yyyy", "14:05:33"));
+    ASSERT_TRUE(registraAcesso(t, {2026, 12, 8}, "dd/MM/yyyy", "08:00:01"));
+    const auto conteudo = leArquivoInteiro(pasta / "Veldra4.bin");
+    ASSERT_TRUE(conteudo);
+    EXPECT_EQ(std::string(conteudo->begin(), conteudo->end()),
+              "07/12/2026 14:05:33: Acesso\r\n08/12/2026 08:00:01: Acesso\r\n");
+
+    std::filesystem::remove(pasta / "Veldra4.bin");
+    EXPECT_FALSE(registraAcesso(t, {2026, 12, 9}, "dd/MM/yyyy", "08:00:01"));
+    std::filesystem::remove_all(pasta);
+}
+
+} // namespace
+} // namespace veldra
