@@ -8,6 +8,7 @@
 // Texts cross this interface as Windows-1252 bytes, like every text of the core.
 
 #include "common/data.h"
+#include "common/erro.h"
 
 #include <filesystem>
 #include <optional>
@@ -56,5 +57,14 @@ public:
     // "Tenvoral.exe"; when there is one, brings it to the front and returns true.
     virtual bool trazOutraInstancia() = 0;
 };
+
+// True when the step succeeded; otherwise its error is shown in a message box.
+template <class T>
+bool passou(Plataforma& plataforma, const Resultado<T>& resultado) {
+    if (!resultado) {
+        plataforma.mensagem(resultado.erro().mensagem());
+    }
+    return static_cast<bool>(resultado);
+}
 
 } // namespace veldra
