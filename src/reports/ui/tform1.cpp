@@ -1,0 +1,180 @@
+#include "reports/ui/tform1.h"
+
+#include "data/arquivos.h"
+#include "data/log_acesso.h"
+#include "data/registros.h"
+#include "platform/fontes.h"
+#include "platform/plataforma.h"
+#include "platform/tela.h"
+#include "platform/texto_qt.h"
+#include "startup/janela_principal.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
+
+namespace veldra {
+
+namespace {
+
+const QColor kAzul(0x00, 0x00, 0xFF);
+const QColor kMarinho(0x00, 0x00, 0x80);
+
+QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo,
+               const QFont& fonte, const QColor& cor) {
+    auto* r = new QLabel(texto, pai);
+    r->setObjectName(nome);
+    r->setFont(fonte);
+    QPalette paleta = r->palette();
+    paleta.setColor(QPalette::WindowText, cor);
+    r->setPalette(paleta);
+    r->move(esquerda, topo);
+    r->adjustSize();
+    return r;
+}
+
+void defineTexto(QLabel* r, const QString& texto) {
+    r->setText(texto);
+    r->adjustSize();
+}
+
+} // namespace
+
+TForm1::TForm1(Plataforma& plataforma, TabelaParametros& tabela, std::filesystem::path pastaPrograma)
+    : m_plataforma(plataforma), m_tabela(tabela) {
+    m_valores.PastaPrograma = std::move(pastaPrograma);
+    setObjectName("TForm1");
+    setFont(fonteVerdana(13));
+    resize(1153, 612);
+    criaComponentes();
+    criaMenu();
+    centralizaNaTela(*this);
+    setWindowState(Qt::WindowMaximized);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* janela) {
+        if (janela == nullptr) {
+            return;
+        }
+        const bool voltaDoExtrato =
+            m_extrato != nullptr && janela == windowHandle() && m_janelaAnterior == m_extrato->windowHandle();
+        m_janelaAnterior = janela;
+        if (voltaDoExtrato) {
+            FormActivate();
+        }
+    });
+}
+
+void TForm1::criaComponentes() {
+    auto* area = new QWidget(this);
+    QPalette paleta = area->palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    area->setPalette(paleta);
+    area->setAutoFillBackground(true);
+    setCentralWidget(area);
+
+    m_label4 = rotulo(area, "Label4", "Convênio de débito automático", 8, 16, fonteCourierNew(19), kMarinho);
+    m_label3 = rotulo(area, "Label3", {}, 8, 48, fonteCourierNew(21, true), kMarinho);
+    m_label5 = rotulo(area, "Label5", ".", 16, 128, fonteVerdana(13), kAzul);
+    m_label6 =
+        rotulo(area, "Label6", "Clique Aqui para ver as dúvidas que outros usuários tiveram neste programa",
+               480, 24, fonteVerdana(13), kAzul);
+    m_label6->setCursor(Qt::PointingHandCursor);
+    m_label6->installEventFilter(this);
+}
+
+void TForm1::liga(QWidget& extrato) {
+    m_extrato = &extrato;
+}
+
+void TForm1::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    if (evento->spontaneous()) {
+        return;
+    }
+    // Each opening from the access screen activates the window; the steps run once it is on
+    // view, so that their messages appear over it.
+    activateWindow();
+    QTimer::singleShot(0, this, &TForm1::FormActivate);
+}
+
+void TForm1::FormActivate() {
+    if (!existeArquivo(m_tabela.pastaDados(), kArquivoRemovidos)) {
+        m_removidosDisponivel = false;
+        m_itemRemovidos->setEnabled(false);
+    }
+    setWindowTitle(paraQt(tituloJanelaPrincipal()));
+    if (novaVersaoDisponivel(m_plataforma.hoje())) {
+        defineTexto(m_label5, paraQt(avisoNovaVersao()));
+    }
+    if (!vermenu()) {
+        return;
+    }
+    m_valores.Cancelado = false;
+    ocupaTela(*this);
+    m_valores.DataEvento =
+        dataEventoInicial(m_valores.DataEvento, m_plataforma.hoje(), m_plataforma.padraoDataCurta());
+    m_valores.ModoConvenio = modoConvenio(m_tabela);
+    defineTexto(m_label3, paraQt(nomeConvenioCentralizado(m_tabela)));
+    if (m_valores.ModoConvenio == 'F') {
+        defineTexto(m_label4, "Convênio de Folha de pagamento");
+        m_itemClientes->setText("Relatório de Funcionários");
+        m_itemCliente->setText("Relatório de lançamentos de um Funcionário");
+    }
+    if (!passou(m_plataforma, ajustaNomeConvenio(m_tabela))) {
+        return;
+    }
+    (void)passou(m_plataforma, AtualizaL1(m_tabela));
+}
+
+// Reports need clients: without any the menu is off and a debit agreement is told how its
+// clients get registered.
+bool TForm1::vermenu() {
+    habilitaMenu(true);
+    const auto clientes = existemClientes(m_tabela);
+    if (!passou(m_plataforma, clientes)) {
+        return false;
+    }
+    if (*clientes) {
+        return true;
+    }
+    habilitaMenu(false);
+    if (const auto mensagem = mensagemPrimeiroAcesso(m_tabela)) {
+        m_plataforma.mensagem(*mensagem);
+    }
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* evento) {
+    (void)passou(m_plataforma, apagaPaginaRelatorio(m_valores.PastaPrograma));
+    evento->accept();
+}
+
+bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == m_label6 && evento->type() == QEvent::MouseButtonRelease) {
+        Label6Click();
+        return true;
+    }
+    return false;
+}
+
+void TForm1::Label6Click() {
+    QFile recurso(":/perguntas.html");
+    recurso.open(QIODevice::ReadOnly);
+    const QByteArray conteudo = recurso.readAll();
+    const auto pagina =
+        paginaPerguntas(m_valores.PastaPrograma, std::string_view(conteudo.data(), conteudo.size()));
+    if (passou(m_plataforma, pagina)) {
+        m_plataforma.abrePagina(*pagina);
+    }
+}
+
+void TForm1::relatorioIndisponivel() {
+    m_plataforma.mensagem("Relatório ainda não disponível."_w);
+}
+
+} // namespace veldra
