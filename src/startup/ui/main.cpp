@@ -1,0 +1,27 @@
+// VELDRA 9: the desktop program. Its folder is where its files live.
+
+#include "platform/plataforma_qt.h"
+#include "startup/ui/janelas.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+int main(int argc, char* argv[]) {
+    QApplication aplicacao(argc, argv);
+    aplicacao.setApplicationName("veldra9");
+    // The access screen ends the program itself when it closes.
+    aplicacao.setQuitOnLastWindowClosed(false);
+    QTranslator traducao;
+    if (traducao.load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&traducao);
+    }
+
+    veldra::PlataformaQt plataforma;
+    const auto janelas =
+        veldra::iniciaPrograma(plataforma, QCoreApplication::applicationDirPath().toStdString());
+    if (!janelas) {
+        return 0;
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,186 @@
+#include "startup/ui/tform7.h"
+
+#include "platform/campos.h"
+#include "platform/fontes.h"
+#include "platform/plataforma.h"
+#include "platform/tela.h"
+#include "platform/texto_qt.h"
+#include "startup/acesso.h"
+#include "startup/ui/desenhos.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace veldra {
+
+namespace {
+
+const QColor kAzul(0x00, 0x00, 0xFF);
+const QColor kCinza(0x80, 0x80, 0x80);
+const QColor kMarinho(0x00, 0x00, 0x80);
+
+QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo) {
+    auto* r = new QLabel(texto, pai);
+    r->setObjectName(nome);
+    r->move(esquerda, topo);
+    r->adjustSize();
+    return r;
+}
+
+void pinta(QWidget* componente, const QColor& cor) {
+    QPalette paleta = componente->palette();
+    paleta.setColor(QPalette::WindowText, cor);
+    componente->setPalette(paleta);
+}
+
+// A label sizes itself to its text, as the form's labels do.
+void defineTexto(QLabel* r, const QString& texto) {
+    r->setText(texto);
+    r->adjustSize();
+}
+
+} // namespace
+
+TForm7::TForm7(Plataforma& plataforma, TabelaParametros& tabela, std::filesystem::path pastaPrograma)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_plataforma(plataforma), m_tabela(tabela), m_pastaPrograma(std::move(pastaPrograma)) {
+    setObjectName("TForm7");
+    setWindowTitle("VELDRA 9 - Acesso");
+    // The form is 327 x 377 with its frame; this is its client area.
+    setFixedSize(319, 343);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    for (const auto papel : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        paleta.setColor(papel, kAzul);
+    }
+    setPalette(paleta);
+    setAutoFillBackground(true);
+    setFont(fonteVerdana(13));
+    criaComponentes();
+    centralizaNaTela(*this);
+    FormCreate();
+}
+
+void TForm7::criaComponentes() {
+    for (const auto& [nome, esquerda, cor] :
+         {std::tuple{"Label4", 16, kCinza}, std::tuple{"Label5", 8, kAzul}}) {
+        QLabel* titulo = rotulo(this, nome, "VELDRA_9L", esquerda, esquerda);
+        titulo->setFont(fonteVerdana(37, true));
+        titulo->setGeometry(esquerda, esquerda, 288, 45);
+        pinta(titulo, cor);
+    }
+    m_label7 = rotulo(this, "Label7", "Label7", 16, 64);
+    rotulo(this, "Label6", "Débito Automático ", 16, 80);
+    QLabel* imagem = rotulo(this, "Image1", {}, 16, 104);
+    imagem->setPixmap(imagemPrograma());
+    imagem->setScaledContents(true);
+    imagem->setGeometry(16, 104, 105, 73);
+    rotulo(this, "Label2", "Usuário", 136, 96);
+    m_edit1 = new QLineEdit(this);
+    m_edit1->setObjectName("Edit1");
+    m_edit1->setGeometry(136, 112, 121, 24);
+    rotulo(this, "Label3", "Senha", 136, 136);
+    m_edit2 = new QLineEdit(this);
+    m_edit2->setObjectName("Edit2");
+    m_edit2->setGeometry(136, 152, 121, 24);
+    QLabel* convenio = rotulo(this, "Label1", "CONVÊNIO", 104, 192);
+    convenio->setFont(fonteMsSansSerif(11, true));
+    pinta(convenio, kMarinho);
+    defineTexto(convenio, convenio->text());
+    m_label9 = rotulo(this, "Label9", "....", 8, 216);
+    m_label9->setFont(fonteVerdana(13, true));
+    defineTexto(m_label9, m_label9->text());
+    m_bitBtn5 = new QPushButton(iconeAcessar(), "Acessar", this);
+    m_bitBtn5->setObjectName("BitBtn5");
+    m_bitBtn5->setGeometry(8, 240, 89, 41);
+    m_bitBtn3 = new QPushButton(iconeSair(), "Sair", this);
+    m_bitBtn3->setObjectName("BitBtn3");
+    m_bitBtn3->setGeometry(208, 240, 89, 41);
+    m_label8 = rotulo(this, "Label8", "Label8", 64, 288);
+
+    tornaMaiusculo(*m_edit1);
+    tornaMaiusculo(*m_edit2);
+    mostraComoSenha(*m_edit2);
+    setTabOrder(m_edit1, m_edit2);
+    setTabOrder(m_edit2, m_bitBtn3);
+    setTabOrder(m_bitBtn3, m_bitBtn5);
+    m_edit1->installEventFilter(this);
+    m_edit2->installEventFilter(this);
+    connect(m_bitBtn5, &QPushButton::clicked, this, &TForm7::BitBtn5Click);
+    connect(m_bitBtn3, &QPushButton::clicked, this, &TForm7::BitBtn3Click);
+}
+
+void TForm7::liga(TForm1& principal, TForm16& confirmacao) {
+    m_principal = &principal;
+    m_confirmacao = &confirmacao;
+}
+
+void TForm7::FormCreate() {
+    m_acessoLiberado = false;
+    m_edit1->clear();
+    m_edit2->clear();
+    m_bitBtn5->setEnabled(false);
+}
+
+void TForm7::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (!m_ativada) {
+        // The start-up steps run once, when the screen is first on view; closing a window
+        // opened over it later does not run them again.
+        m_ativada = true;
+        QTimer::singleShot(0, this, &TForm7::FormActivate);
+    }
+}
+
+void TForm7::paintEvent(QPaintEvent* evento) {
+    QWidget::paintEvent(evento);
+    FormPaint();
+}
+
+void TForm7::FormPaint() {
+    atualizaRelogio();
+    if (m_acessoLiberado) {
+        m_bitBtn5->setEnabled(codigoConvenioCompleto(m_tabela));
+    }
+}
+
+void TForm7::atualizaRelogio() {
+    const QString agora =
+        paraQt(textoDataHora(m_plataforma.hoje(), m_plataforma.padraoDataCurta(), m_plataforma.horaAtual()));
+    if (m_label8->text() != agora) {
+        defineTexto(m_label8, agora);
+    }
+}
+
+void TForm7::closeEvent(QCloseEvent* evento) {
+    evento->accept();
+    m_plataforma.encerraPrograma();
+}
+
+bool TForm7::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto != m_edit1 && objeto != m_edit2) {
+        return false;
+    }
+    if (evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    } else if (evento->type() == QEvent::FocusOut) {
+        // Leaving the field for another control of this screen; the screen losing the
+        // focus to another window is not leaving it.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+            objeto == m_edit1 ? Edit1Exit() : Edit2Exit();
+        }
+    }
+    return false;
+}
+
+} // namespace veldra
