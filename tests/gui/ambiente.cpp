@@ -1,0 +1,125 @@
+#include "ambiente.h"
+
+#include "common/dv_conta.h"
+#include "data/arquivos.h"
+#include "data/leitor_linhas.h"
+#include "data/parametros.h"
+#include "startup/ui/tform7.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <cstdlib>
+#include <fstream>
+
+namespace veldra::testes {
+
+RespostasConvenio respostasValidas() {
+    const std::string quinze = "000100100000001";
+    return {"123456110001", "CONVENIO TESTE",
+            quinze.substr(0, 4) + "." + quinze.substr(4, 3) + "." + quinze.substr(7) + "-" + DvConta(quinze)};
+}
+
+std::string conteudoDe(const std::filesystem::path& arquivo) {
+    const auto bytes = leArquivoInteiro(arquivo);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<ausente>");
+}
+
+std::vector<std::string> linhasDe(const std::filesystem::path& arquivo) {
+    std::vector<std::string> linhas;
+    auto leitor = LeitorLinhas::abre(arquivo);
+    if (!leitor) {
+        ADD_FAILURE() << "cannot read " << arquivo;
+        return linhas;
+    }
+    std::string_view linha;
+    while (leitor->proxima(linha)) {
+        linhas.emplace_back(linha);
+    }
+    return linhas;
+}
+
+void processaEventos() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+void ativa(QWidget& janela) {
+    janela.activateWindow();
+    janela.raise();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela)) << janela.objectName().toStdString();
+}
+
+void clica(const QWidget& janela, const char* botao) {
+    QTest::mouseClick(&componente<QAbstractButton>(janela, botao), Qt::LeftButton);
+}
+
+void digita(QWidget& campo, const QString& texto) {
+    for (const QChar c : texto) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(&campo, c.toLatin1());
+            continue;
+        }
+        // QTest::keyClicks aborts on a character outside ASCII.
+        QKeyEvent pressiona(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent solta(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&campo, &pressiona);
+        QApplication::sendEvent(&campo, &solta);
+    }
+}
+
+void Programa::SetUp() {
+    std::string modelo = (std::filesystem::temp_directory_path() / "veldra-gui-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(modelo.data()), nullptr);
+    m_pasta = modelo;
+    // The program works from its own folder, as main() makes it.
+    m_diretorioAnterior = std::filesystem::current_path();
+    std::filesystem::current_path(m_pasta);
+}
+
+void Programa::TearDown() {
+    m_janelas.reset();
+    processaEventos();
+    std::filesystem::current_path(m_diretorioAnterior);
+    std::filesystem::remove_all(m_pasta);
+}
+
+void Programa::criaConvenio(const std::function<void(std::vector<std::string>&)>& ajusta) {
+    std::vector<std::string> linhas = linhasParametrosIniciais(textoDePasta(m_pasta), respostasValidas());
+    if (ajusta) {
+        ajusta(linhas);
+    }
+    std::string conteudo;
+    for (const auto& linha : linhas) {
+        conteudo += linha + "\r\n";
+    }
+    escreve("Veldra1.bin", conteudo);
+    escreve("Veldra2.bin", "");
+    escreve("Veldra3.bin", "");
+}
+
+void Programa::escreve(const std::string& nome, std::string_view conteudo) {
+    std::ofstream(m_pasta / nome, std::ios::binary) << conteudo;
+}
+
+void Programa::inicia() {
+    m_janelas = iniciaPrograma(m_plataforma, m_pasta);
+    ASSERT_NE(m_janelas, nullptr);
+    processaEventos();
+}
+
+void trocaSlot(std::vector<std::string>& linhas, int slot, std::string_view valor) {
+    const std::string prefixo = linhaSlot(slot, "");
+    for (auto& linha : linhas) {
+        if (linha.starts_with(prefixo)) {
+            linha = linhaSlot(slot, valor);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no line for slot " << slot;
+}
+
+} // namespace veldra::testes

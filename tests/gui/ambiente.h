@@ -1,0 +1,76 @@
+#pragma once
+
+// What the GUI tests share: a program folder of their own, the agreement files written
+// directly, the program started on the scripted platform, and ways to drive real widgets.
+
+#include "plataforma_roteirizada.h"
+#include "startup/primeira_execucao.h"
+#include "startup/ui/janelas.h"
+
+#include <QString>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& texto, std::ostream* saida) {
+    *saida << '"' << texto.toStdString() << '"';
+}
+
+namespace veldra::testes {
+
+// Answers that make a valid agreement: code, name and an account with its check digit.
+RespostasConvenio respostasValidas();
+
+std::string conteudoDe(const std::filesystem::path& arquivo);
+// The lines of a file without their CR LF.
+std::vector<std::string> linhasDe(const std::filesystem::path& arquivo);
+
+// Lets the event loop run what is queued (start-up steps, deferred messages).
+void processaEventos();
+
+// Makes the window the active one, as the user's click would.
+void ativa(QWidget& janela);
+
+template <class T>
+T& componente(const QWidget& janela, const char* nome) {
+    T* c = janela.findChild<T*>(nome);
+    if (c == nullptr) {
+        throw std::runtime_error(std::string("no component ") + nome);
+    }
+    return *c;
+}
+
+void clica(const QWidget& janela, const char* botao);
+
+// Types a text into the focused widget, one key at a time; letters outside ASCII are sent
+// with a key event carrying their text.
+void digita(QWidget& campo, const QString& texto);
+
+class Programa : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Veldra1.bin (the first-run lines, after `ajusta`), an empty Veldra2.bin and Veldra3.bin.
+    void criaConvenio(const std::function<void(std::vector<std::string>&)>& ajusta = {});
+    void escreve(const std::string& nome, std::string_view conteudo);
+    // Starts the program in the folder and lets the access screen run its start-up steps.
+    void inicia();
+
+    PlataformaRoteirizada m_plataforma;
+    std::filesystem::path m_pasta;
+    std::filesystem::path m_diretorioAnterior;
+    std::unique_ptr<Janelas> m_janelas;
+};
+
+// A slot line of the parameter file replaced.
+void trocaSlot(std::vector<std::string>& linhas, int slot, std::string_view valor);
+
+} // namespace veldra::testes

@@ -1,0 +1,242 @@
+// The main window opened by "Acessar": its activation steps, its menu and its files.
+
+#include "ambiente.h"
+#include "common/texto.h"
+#include "reports/ui/tform1.h"
+#include "startup/ui/tform7.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace veldra::testes {
+namespace {
+
+const char* const kIndisponivel = "Relatório ainda não disponível.";
+
+class JanelaPrincipal : public Programa {
+protected:
+    void SetUp() override {
+        Programa::SetUp();
+        criaConvenio();
+        escreve("Veldra2.bin", "CLIENTE\r\n");
+        escreve("Veldra5.bin", "");
+    }
+
+    // Logs in and presses "Acessar" once per action; each action runs on the open main
+    // window and closes it.
+    void acessa(std::initializer_list<std::function<void(TForm1&)>> acoes) {
+        inicia();
+        ativa(m_janelas->acesso());
+        auto& edit1 = componente<QLineEdit>(m_janelas->acesso(), "Edit1");
+        auto& edit2 = componente<QLineEdit>(m_janelas->acesso(), "Edit2");
+        edit1.setFocus();
+        digita(edit1, "KORVEN");
+        QTest::keyClick(&edit1, Qt::Key_Return);
+        digita(edit2, "KORVEN");
+        QTest::keyClick(&edit2, Qt::Key_Return);
+        processaEventos();
+        for (const auto& acao : acoes) {
+            m_plataforma.aoExibir([acao](QWidget& janela) {
+                acao(static_cast<TForm1&>(janela));
+                janela.close();
+            });
+            clica(m_janelas->acesso(), "BitBtn5");
+        }
+    }
+
+    static QMenu& relatorios(const TForm1& janela) { return componente<QMenu>(janela, "Relatorios"); }
+    static QAction& item(const TForm1& janela, const char* nome) { return componente<QAction>(janela, nome); }
+};
+
+TEST_F(JanelaPrincipal, MenuItemsCaptionsLettersShortcutsAndSeparators) {
+    QStringList itens;
+    acessa({[&](TForm1& janela) {
+        EXPECT_EQ(relatorios(janela).title(), "&Relatórios");
+        for (const QAction* acao : relatorios(janela).actions()) {
+            itens.append(acao->isSeparator() ? "-" : acao->text() + "|" + acao->shortcut().toString());
+            EXPECT_TRUE(acao->isEnabled()) << acao->objectName().toStdString();
+        }
+    }});
+    EXPECT_EQ(itens, (QStringList{"Arquivo a ser &Gerado - Por Data|Ctrl+E",
+                                  "Arquivo a ser Gerado - Todos|Ctrl+F",
+                                  "-",
+                                  "Movimento|",
+                                  "Arquivo Gerado|",
+                                  "-",
+                                  "Todos lançamentos|",
+                                  "Lançamentos de um C&liente|",
+                                  "Todos os lançamentos ( Removidos )|",
+                                  "-",
+                                  "Grupos|",
+                                  "&Agências|",
+                                  "&Clientes|",
+                                  "-",
+                                  "Lançamentos Concluídos|Ctrl+I",
+                                  "Lançamentos Rejeitados|Ctrl+J",
+                                  "Lançamentos Pendentes|Ctrl+L",
+                                  "-",
+                                  "Lucro por Cliente|",
+                                  "-",
+                                  "Último LOG gerado|Ctrl+O",
+                                  "Sair|"}));
+}
+
+TEST_F(JanelaPrincipal, CaptionNameKindAndEventDate) {
+    acessa({[](TForm1& janela) {
+                EXPECT_EQ(janela.windowTitle(), "VELDRA 9 - Convênio de débito  Versão 2.8");
+                EXPECT_EQ(componente<QLabel>(janela, "Label4").text(), "Convênio de débito automático");
+                EXPECT_EQ(componente<QLabel>(janela, "Label3").text(), "     CONVENIO TESTE     ");
+                EXPECT_EQ(componente<QLabel>(janela, "Label5").text(), ".");
+                EXPECT_EQ(janela.valores().ModoConvenio, 'D');
+                EXPECT_EQ(janela.valores().DataEvento, "07/12/2026");
+                EXPECT_TRUE(janela.isMaximized() ||
+                            janela.geometry() == janela.screen()->availableGeometry());
+                janela.valores().DataEvento = "15/01/2027";
+            },
+            [](TForm1& janela) { EXPECT_EQ(janela.valores().DataEvento, "15/01/2027"); }});
+    EXPECT_TRUE(m_plataforma.mensagens.empty());
+}
+
+TEST_F(JanelaPrincipal, NewVersionNoticeAfterTheNoticeDate) {
+    m_plataforma.hojeFixo = {2030, 12, 31};
+    acessa({[](TForm1& janela) {
+        EXPECT_EQ(componente<QLabel>(janela, "Label5").text(),
+                  "Está disponível nova versão deste aplicativo. Clique aqui para baixar.");
+    }});
+}
+
+TEST_F(JanelaPrincipal, EmptyClientFileDisablesTheMenuAndGuidesTheUserEachTime) {
+    escreve("Veldra2.bin", "");
+    const auto verifica = [](TForm1& janela) {
+        EXPECT_FALSE(relatorios(janela).menuAction()->isEnabled());
+        for (const QAction* acao : relatorios(janela).actions()) {
+            EXPECT_FALSE(acao->isEnabled()) << acao->objectName().toStdString();
+        }
+    };
+    acessa({verifica, verifica});
+    ASSERT_EQ(m_plataforma.mensagens.size(), 2u);
+    const std::string& mensagem = m_plataforma.mensagens[0];
+    EXPECT_TRUE(mensagem.starts_with("Este é provavelmente o primeiro acesso.\rNão existem ainda clientes "
+                                     "cadastrados.\r"));
+    EXPECT_NE(mensagem.find("\r2. CONVENIO TESTE leva até a CAIXA e entrega ao gerente.\r3. "),
+              std::string::npos);
+    EXPECT_TRUE(mensagem.ends_with("\r10. Não esqueça de clicar em AJUDA e baixar o manual"));
+}
+
+TEST_F(JanelaPrincipal, PayrollAgreementWithoutClientsHasNoGuidance) {
+    escreve("Veldra2.bin", "");
+    criaConvenio([](auto& linhas) { trocaSlot(linhas, 10, "FOLHA PAGTO"); });
+    acessa({[](TForm1& janela) {
+        EXPECT_FALSE(relatorios(janela).menuAction()->isEnabled());
+        EXPECT_EQ(componente<QLabel>(janela, "Label4").text(), "Convênio de Folha de pagamento");
+        EXPECT_EQ(item(janela, "RelatriodeClientes1").text(), "Relatório de Funcionários");
+        EXPECT_EQ(item(janela, "RelatriodoslanamentosdeumCLIENTE1").text(),
+                  "Relatório de lançamentos de um Funcionário");
+        EXPECT_EQ(janela.valores().ModoConvenio, 'F');
+    }});
+    EXPECT_TRUE(m_plataforma.mensagens.empty());
+}
+
+TEST_F(JanelaPrincipal, PayrollCaptionsWithClients) {
+    criaConvenio([](auto& linhas) { trocaSlot(linhas, 10, "FOLHA"); });
+    escreve("Veldra2.bin", "FUNCIONARIO\r\n");
+    acessa({[](TForm1& janela) {
+        EXPECT_TRUE(relatorios(janela).menuAction()->isEnabled());
+        EXPECT_EQ(item(janela, "RelatriodeClientes1").text(), "Relatório de Funcionários");
+        EXPECT_EQ(item(janela, "RelatriodoslanamentosdeumCLIENTE1").text(),
+                  "Relatório de lançamentos de um Funcionário");
+        EXPECT_TRUE(item(janela, "RelatriodeClientes1").isEnabled());
+    }});
+}
+
+TEST_F(JanelaPrincipal, LongAgreementNameIsCentredThenCutAndRewritten) {
+    criaConvenio([](auto& linhas) { trocaSlot(linhas, 6, "NOME DE VINTE E TRES CH"); });
+    escreve("Veldra2.bin", "CLIENTE\r\n");
+    acessa({[](TForm1& janela) {
+        EXPECT_EQ(componente<QLabel>(janela, "Label3").text(), " NOME DE VINTE E TRES CH ");
+    }});
+    EXPECT_EQ(m_janelas->parametros()[6], "NOME DE VINTE E TRES");
+    const auto linhas = linhasDe(m_pasta / "Veldra1.bin");
+    EXPECT_NE(std::find(linhas.begin(), linhas.end(), "06:NOME DE VINTE E TRES"), linhas.end());
+    EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "99:GRUPO01"), 1);
+}
+
+TEST_F(JanelaPrincipal, NoRemovedEntriesFileDisablesItsItemForTheWholeRun) {
+    std::filesystem::remove(m_pasta / "Veldra5.bin");
+    acessa({[&](TForm1& janela) {
+                EXPECT_FALSE(item(janela, "TodososlanamentosRemovidos1").isEnabled());
+                EXPECT_TRUE(item(janela, "Relatriodetodoslanamentos1").isEnabled());
+                escreve("Veldra5.bin", "");
+            },
+            [](TForm1& janela) { EXPECT_FALSE(item(janela, "TodososlanamentosRemovidos1").isEnabled()); }});
+}
+
+// On X11 a focused line edit claims Ctrl+E, Ctrl+U and other keys for itself; the menu's
+// shortcuts must still reach the menu.
+TEST_F(JanelaPrincipal, ShortcutsReachTheMenuWhileALineEditHasTheFocus) {
+    acessa({[](TForm1& janela) {
+        auto* campo = new QLineEdit(janela.centralWidget());
+        campo->setText("texto");
+        campo->show();
+        ativa(janela);
+        campo->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), campo);
+        for (const Qt::Key tecla : {Qt::Key_E, Qt::Key_F, Qt::Key_I, Qt::Key_J, Qt::Key_L, Qt::Key_O}) {
+            QTest::keyClick(campo, tecla, Qt::ControlModifier);
+        }
+        delete campo;
+    }});
+    EXPECT_EQ(m_plataforma.mensagens, std::vector<std::string>(6, kIndisponivel));
+}
+
+TEST_F(JanelaPrincipal, ReportItemsAreNotYetAvailableAndSairClosesTheWindow) {
+    acessa({[](TForm1& janela) {
+        for (const QAction* acao : relatorios(janela).actions()) {
+            if (!acao->isSeparator() && acao->objectName() != "Sair1") {
+                const_cast<QAction*>(acao)->trigger();
+            }
+        }
+        item(janela, "Sair1").trigger();
+        EXPECT_FALSE(janela.isVisible());
+    }});
+    EXPECT_EQ(m_plataforma.mensagens, std::vector<std::string>(15, kIndisponivel));
+}
+
+TEST_F(JanelaPrincipal, ClosingRemovesTheReportPage) {
+    acessa({[&](TForm1&) {
+        escreve("Relatorio.html", "<html></html>");
+        escreve("relatorio.tmp", "");
+    }});
+    EXPECT_FALSE(std::filesystem::exists(m_pasta / "Relatorio.html"));
+    EXPECT_TRUE(std::filesystem::exists(m_pasta / "relatorio.tmp"));
+}
+
+TEST_F(JanelaPrincipal, QuestionsLabelWritesAndOpensTheQuestionsPage) {
+    acessa(
+        {[](TForm1& janela) { QTest::mouseClick(&componente<QLabel>(janela, "Label6"), Qt::LeftButton); }});
+    ASSERT_EQ(m_plataforma.paginas, std::vector<std::filesystem::path>{m_pasta / "perguntas.html"});
+    const std::string pagina = conteudoDe(m_pasta / "perguntas.html");
+    EXPECT_NE(pagina.find("<title>VELDRA 9 - Dúvidas frequentes</title>"), std::string::npos);
+    EXPECT_NE(pagina.find("códigos de retorno"), std::string::npos);
+}
+
+TEST_F(JanelaPrincipal, UnreadableClientFileStopsTheActivation) {
+    acessa({[&](TForm1& janela) {
+                EXPECT_EQ(componente<QLabel>(janela, "Label3").text(), "     CONVENIO TESTE     ");
+                std::filesystem::remove(m_pasta / "Veldra2.bin");
+                std::filesystem::create_directory(m_pasta / "Veldra2.bin");
+                janela.valores().DataEvento.clear();
+            },
+            [](TForm1& janela) { EXPECT_EQ(janela.valores().DataEvento, ""); }});
+    ASSERT_EQ(m_plataforma.mensagens.size(), 1u);
+    EXPECT_NE(m_plataforma.mensagens[0].find("Veldra2.bin"), std::string::npos) << m_plataforma.mensagens[0];
+}
+
+} // namespace
+} // namespace veldra::testes

@@ -1,0 +1,199 @@
+// The login of the access screen, typed into its real fields.
+
+#include "ambiente.h"
+#include "startup/ui/tform7.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace veldra::testes {
+namespace {
+
+class Login : public Programa {
+protected:
+    void abre(const char* slot05 = "123456110001", const char* slot15 = "KORVEN") {
+        criaConvenio([&](auto& linhas) {
+            trocaSlot(linhas, 5, slot05);
+            trocaSlot(linhas, 15, slot15);
+        });
+        escreve("Veldra2.bin", "CLIENTE\r\n");
+        inicia();
+        ativa(acesso());
+        edit1().setFocus();
+    }
+
+    // Types both fields, each left with Enter, and lets the deferred message show.
+    void entra(const QString& usuario, const QString& senha) {
+        edit1().setFocus();
+        digita(edit1(), usuario);
+        QTest::keyClick(&edit1(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), &edit2());
+        digita(edit2(), senha);
+        QTest::keyClick(&edit2(), Qt::Key_Return);
+        processaEventos();
+    }
+
+    TForm7& acesso() { return m_janelas->acesso(); }
+    QLineEdit& edit1() { return componente<QLineEdit>(acesso(), "Edit1"); }
+    QLineEdit& edit2() { return componente<QLineEdit>(acesso(), "Edit2"); }
+    QPushButton& acessar() { return componente<QPushButton>(acesso(), "BitBtn5"); }
+    QString foco() const {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
+    }
+};
+
+struct CasoLogin {
+    const char* nome;
+    const char* usuario; // typed, UTF-8
+    const char* senha;
+    const char* slot05;
+    const char* slot15;
+    const char* mensagem; // nothing when none
+    const char* edit1;    // the fields afterwards
+    const char* edit2;
+    const char* foco;
+    bool acessar;
+    bool liberado;
+    const char* label9;
+};
+
+class TabelaLogin : public Login, public ::testing::WithParamInterface<CasoLogin> {};
+
+TEST_P(TabelaLogin, CheckOnLeavingThePassword) {
+    const CasoLogin& c = GetParam();
+    abre(c.slot05, c.slot15);
+    entra(QString::fromUtf8(c.usuario), QString::fromUtf8(c.senha));
+
+    EXPECT_EQ(m_plataforma.mensagens,
+              c.mensagem ? std::vector<std::string>{c.mensagem} : std::vector<std::string>{});
+    EXPECT_EQ(edit1().text(), QString::fromUtf8(c.edit1));
+    EXPECT_EQ(edit2().text(), QString::fromUtf8(c.edit2));
+    EXPECT_EQ(foco(), c.foco);
+    EXPECT_EQ(acessar().isEnabled(), c.acessar);
+    EXPECT_EQ(acesso().acessoLiberado(), c.liberado);
+    EXPECT_EQ(componente<QLabel>(acesso(), "Label9").text(), QString::fromUtf8(c.label9));
+}
+
+const char* const kNaoCadastrado = "Usuário não cadastrado !!!";
+const char* const kSenhaInvalida = "Senha inválida !!!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TabelaLogin,
+    ::testing::Values(CasoLogin{"Aceito", "KORVEN", "KORVEN", "123456110001", "KORVEN", nullptr, "KORVEN",
+                                "KORVEN", "BitBtn5", true, true, "CONVENIO TESTE"},
+                      CasoLogin{"MinusculasViramMaiusculas", "korven", "korven", "123456110001", "KORVEN",
+                                nullptr, "KORVEN", "KORVEN", "BitBtn5", true, true, "CONVENIO TESTE"},
+                      CasoLogin{"AcentoLimpoAoSair", "kÓrven", "KORVEN", "123456110001", "KORVEN", nullptr,
+                                "KORVEN", "KORVEN", "BitBtn5", true, true, "CONVENIO TESTE"},
+                      CasoLogin{"BrancoDepoisDoNome", "KORVEN ", "KORVEN", "123456110001", "KORVEN",
+                                kNaoCadastrado, "", "", "BitBtn3", false, false, "...."},
+                      CasoLogin{"UsuarioVazio", "", "", "123456110001", "KORVEN", kNaoCadastrado, "", "",
+                                "BitBtn3", false, false, "...."},
+                      CasoLogin{"OutroUsuario", "MARIA", "KORVEN", "123456110001", "KORVEN", kNaoCadastrado,
+                                "", "", "BitBtn3", false, false, "...."},
+                      CasoLogin{"SenhaErrada", "KORVEN", "ERRADA", "123456110001", "KORVEN", kSenhaInvalida,
+                                "KORVEN", "", "BitBtn3", false, false, "...."},
+                      CasoLogin{"SenhaMinusculaNuncaConfere", "KORVEN", "senha", "123456110001", "senha",
+                                kSenhaInvalida, "KORVEN", "", "BitBtn3", false, false, "...."},
+                      CasoLogin{"SenhaVazia", "KORVEN", "", "123456110001", "", nullptr, "KORVEN", "",
+                                "BitBtn5", true, true, "CONVENIO TESTE"},
+                      CasoLogin{"CodigoIncompleto", "KORVEN", "KORVEN", "12345", "KORVEN", nullptr, "KORVEN",
+                                "KORVEN", "BitBtn3", false, true, "...."}),
+    [](const auto& teste) { return std::string(teste.param.nome); });
+
+TEST_F(Login, FieldsShowUpperCaseAndThePasswordAsAsterisks) {
+    abre();
+    digita(edit1(), "abc");
+    EXPECT_EQ(edit1().text(), "ABC");
+    EXPECT_EQ(edit2().echoMode(), QLineEdit::Password);
+    EXPECT_NE(edit2().styleSheet().indexOf("lineedit-password-character: 42"), -1);
+}
+
+TEST_F(Login, TabOrderIsUserPasswordSairAcessar) {
+    abre();
+    entra("KORVEN", "KORVEN");
+    ASSERT_TRUE(acessar().isEnabled());
+    componente<QPushButton>(acesso(), "BitBtn3").setFocus();
+    // Leaving the password repeats the check, which puts the focus on "Acessar".
+    const char* ordem[] = {"BitBtn5", "Edit1", "Edit2", "BitBtn5"};
+    for (const char* proximo : ordem) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        processaEventos();
+        EXPECT_EQ(foco(), proximo);
+    }
+    EXPECT_TRUE(m_plataforma.mensagens.empty());
+}
+
+TEST_F(Login, AWrongPasswordAfterASuccessDisablesAcessarAgain) {
+    abre();
+    entra("KORVEN", "KORVEN");
+    ASSERT_TRUE(acessar().isEnabled());
+    edit2().setFocus();
+    edit2().clear();
+    digita(edit2(), "OUTRA");
+    QTest::keyClick(&edit2(), Qt::Key_Return);
+    processaEventos();
+    EXPECT_FALSE(acessar().isEnabled());
+    EXPECT_FALSE(acesso().acessoLiberado());
+    EXPECT_EQ(m_plataforma.mensagens, std::vector<std::string>{kSenhaInvalida});
+}
+
+TEST_F(Login, RepaintFollowsTheAgreementCodeOnceAccepted) {
+    abre();
+    entra("KORVEN", "KORVEN");
+    ASSERT_TRUE(acessar().isEnabled());
+    m_janelas->parametros()[5] = "123";
+    acesso().repaint();
+    EXPECT_FALSE(acessar().isEnabled());
+    m_janelas->parametros()[5] = "123456";
+    acesso().repaint();
+    EXPECT_TRUE(acessar().isEnabled());
+}
+
+TEST_F(Login, TwoAccessesWriteTwoLogLinesWithoutANewCheck) {
+    abre();
+    entra("KORVEN", "KORVEN");
+    int aberturas = 0;
+    const auto fecha = [&](QWidget& principal) {
+        ++aberturas;
+        EXPECT_EQ(principal.windowTitle(), "VELDRA 9 - Convênio de débito  Versão 2.8");
+        EXPECT_FALSE(acesso().isEnabled() && acesso().isActiveWindow());
+        principal.close();
+    };
+    m_plataforma.aoExibir(fecha);
+    m_plataforma.aoExibir(fecha);
+    QTest::mouseClick(&acessar(), Qt::LeftButton);
+    m_plataforma.horaFixa = "14:06:00";
+    QTest::mouseClick(&acessar(), Qt::LeftButton);
+
+    EXPECT_EQ(aberturas, 2);
+    EXPECT_EQ(linhasDe(m_pasta / "Veldra4.bin"),
+              (std::vector<std::string>{"07/12/2026 14:05:33: Acesso", "07/12/2026 14:06:00: Acesso"}));
+    EXPECT_EQ(edit1().text(), "KORVEN");
+    EXPECT_TRUE(acesso().acessoLiberado());
+    EXPECT_TRUE(m_plataforma.mensagens.empty());
+}
+
+TEST_F(Login, LostAccessLogKeepsTheMainWindowClosed) {
+    abre();
+    entra("KORVEN", "KORVEN");
+    std::filesystem::remove(m_pasta / "Veldra4.bin");
+    QTest::mouseClick(&acessar(), Qt::LeftButton);
+    EXPECT_EQ(
+        m_plataforma.mensagens,
+        std::vector<std::string>{"O arquivo " + (m_pasta / "Veldra4.bin").string() + " não foi encontrado."});
+    EXPECT_TRUE(m_plataforma.modais.empty());
+}
+
+TEST_F(Login, SairEndsTheProgram) {
+    abre();
+    clica(acesso(), "BitBtn3");
+    EXPECT_TRUE(m_plataforma.encerrado);
+    EXPECT_FALSE(acesso().isVisible());
+}
+
+} // namespace
+} // namespace veldra::testes

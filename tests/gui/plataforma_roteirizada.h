@@ -1,0 +1,56 @@
+#pragma once
+
+// The platform of the GUI tests: prompts and modal windows are answered from a script, and
+// everything the program shows or asks for is recorded. A prompt or a modal window that
+// nobody scripted fails the test. Texts are kept and given in UTF-8 for readable tests.
+
+#include "platform/plataforma.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace veldra::testes {
+
+class PlataformaRoteirizada final : public Plataforma {
+public:
+    ~PlataformaRoteirizada() override;
+
+    // The next input dialog returns this text, as if typed and confirmed with OK.
+    void respondeEntrada(std::string textoUtf8);
+    // The next input dialog is cancelled: it returns its default text.
+    void cancelaEntrada();
+    // The next window shown modally runs `acao` once on view; the action must close it.
+    void aoExibir(std::function<void(QWidget&)> acao);
+
+    Data hojeFixo{2026, 12, 7};
+    std::string horaFixa = "14:05:33";
+    std::string padraoData = "dd/MM/yyyy";
+    bool outraInstancia = false;
+
+    std::vector<std::string> mensagens; // UTF-8, "\r" kept
+    std::vector<std::string> entradas;  // the titles of the prompts, in order
+    std::vector<std::string> modais;    // the object names of the windows shown modally
+    std::vector<std::filesystem::path> paginas;
+    int janelasTrazidas = 0;
+    bool encerrado = false;
+
+    void mensagem(std::string_view texto) override;
+    std::string entrada(std::string_view titulo, std::string_view pergunta, std::string_view padrao) override;
+    std::optional<std::filesystem::path> escolheArquivo(std::string_view titulo,
+                                                        std::string_view filtros) override;
+    void abrePagina(const std::filesystem::path& arquivo) override;
+    void exibeModal(QWidget& janela) override;
+    Data hoje() override { return hojeFixo; }
+    std::string horaAtual() override { return horaFixa; }
+    std::string padraoDataCurta() override { return padraoData; }
+    void encerraPrograma() override { encerrado = true; }
+    bool trazOutraInstancia() override;
+
+private:
+    std::deque<std::optional<std::string>> m_entradas; // nothing: Cancel
+    std::deque<std::function<void(QWidget&)>> m_acoes;
+};
+
+} // namespace veldra::testes
