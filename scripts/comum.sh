@@ -2,7 +2,10 @@
 # shellcheck shell=bash
 
 PACOTES_BASE=(cmake ninja-build g++ libgtest-dev libgmock-dev clang-format)
-PACOTES_GUI=(qt6-base-dev)
+# libxcb1-dev and pkg-config: the single-instance lookup talks to X11 through libxcb;
+# qt6-translations-l10n: Qt's own dialogs in Portuguese; fonts-dejavu-core: the fallback of
+# Verdana and Courier New.
+PACOTES_GUI=(qt6-base-dev libxcb1-dev pkg-config qt6-translations-l10n fonts-dejavu-core)
 PACOTES_TESTES_GUI=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils)
 
 instala_pacotes() {

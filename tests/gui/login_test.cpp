@@ -177,6 +177,16 @@ TEST_F(Login, TwoAccessesWriteTwoLogLinesWithoutANewCheck) {
     EXPECT_TRUE(m_plataforma.mensagens.empty());
 }
 
+TEST_F(Login, EnterOnAcessarOpensTheMainWindow) {
+    abre();
+    entra("KORVEN", "KORVEN");
+    ASSERT_EQ(foco(), "BitBtn5");
+    m_plataforma.aoExibir([](QWidget& principal) { principal.close(); });
+    QTest::keyClick(&acessar(), Qt::Key_Return);
+    EXPECT_EQ(m_plataforma.modais, std::vector<std::string>{"TForm1"});
+    EXPECT_EQ(linhasDe(m_pasta / "Veldra4.bin").size(), 1u);
+}
+
 TEST_F(Login, LostAccessLogKeepsTheMainWindowClosed) {
     abre();
     entra("KORVEN", "KORVEN");

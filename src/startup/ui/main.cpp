@@ -4,6 +4,7 @@
 #include "startup/ui/janelas.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -17,9 +18,13 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&traducao);
     }
 
+    // The program works from its folder, as a Windows program started from its icon does:
+    // a data folder left empty in the parameters means this folder.
+    const QString pastaPrograma = QCoreApplication::applicationDirPath();
+    QDir::setCurrent(pastaPrograma);
+
     veldra::PlataformaQt plataforma;
-    const auto janelas =
-        veldra::iniciaPrograma(plataforma, QCoreApplication::applicationDirPath().toStdString());
+    const auto janelas = veldra::iniciaPrograma(plataforma, pastaPrograma.toStdString());
     if (!janelas) {
         return 0;
     }

@@ -106,6 +106,9 @@ void TForm7::criaComponentes() {
     tornaMaiusculo(*m_edit1);
     tornaMaiusculo(*m_edit2);
     mostraComoSenha(*m_edit2);
+    // Enter on a focused button presses it, as on Windows.
+    m_bitBtn5->setAutoDefault(true);
+    m_bitBtn3->setAutoDefault(true);
     setTabOrder(m_edit1, m_edit2);
     setTabOrder(m_edit2, m_bitBtn3);
     setTabOrder(m_bitBtn3, m_bitBtn5);

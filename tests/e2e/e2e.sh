@@ -1,0 +1,255 @@
+#!/usr/bin/env bash
+# End-to-end tests of the desktop program: the real program on its own Xvfb display with
+# the openbox window manager, typed into with xdotool. Page opening is caught by a stub
+# xdg-open placed first on PATH.
+#   e2e.sh CASO VELDRA9 JANELA_TENVORAL
+set -euo pipefail
+
+caso=$1
+programa=$2
+auxiliar=$3
+trabalho=$(mktemp -d)
+pasta="$trabalho/programa"
+pids=()
+
+encerra() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$trabalho"
+}
+trap encerra EXIT
+
+falha() {
+    echo "FALHA ($caso): $*" >&2
+    if [ -s "$trabalho/veldra9.log" ]; then
+        echo "--- saída do programa:" >&2
+        cat "$trabalho/veldra9.log" >&2
+    fi
+    echo "--- janelas:" >&2
+    xwininfo -root -tree 2>/dev/null | grep -v 'has no name' >&2 || true
+    exit 1
+}
+
+# Runs the command until it succeeds, for up to 20 seconds.
+espera() {
+    local descricao=$1
+    shift
+    local _
+    for _ in $(seq 200); do
+        if "$@" >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    falha "esperando: $descricao"
+}
+
+existe_janela() {
+    xdotool search --name "$1" | grep -q .
+}
+
+# The id of the first window whose title matches the regular expression, once it exists.
+espera_janela() {
+    espera "janela \"$1\"" existe_janela "$1"
+    xdotool search --name "$1" | head -n 1
+}
+
+espera_sumir() {
+    espera "sumir a janela \"$1\"" bash -c "! xdotool search --name '$1' | grep -q ."
+}
+
+# The display, with the openbox window manager unless "sem-gerenciador" is given.
+inicia_tela() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$trabalho/display" 2>"$trabalho/xvfb.log" &
+    pids+=($!)
+    espera "Xvfb" test -s "$trabalho/display"
+    export DISPLAY=":$(cat "$trabalho/display")"
+    unset WAYLAND_DISPLAY
+    [ "${1:-}" = sem-gerenciador ] && return 0
+    openbox --sm-disable >"$trabalho/openbox.log" 2>&1 &
+    pids+=($!)
+    espera "openbox" bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
+prepara_pasta() {
+    mkdir -p "$pasta" "$trabalho/bin"
+    cp "$programa" "$pasta/veldra9"
+    printf '#!/bin/sh\necho "$@" >>"%s"\n' "$trabalho/abertos" >"$trabalho/bin/xdg-open"
+    chmod +x "$trabalho/bin/xdg-open"
+}
+
+# Starts the program from another folder, as a desktop icon would, with the date format
+# given (pt_BR by default).
+inicia_programa() {
+    (cd / && exec env -u LC_ALL LANG=C.UTF-8 LC_TIME="${1:-pt_BR.UTF-8}" QT_QPA_PLATFORM=xcb \
+        PATH="$trabalho/bin:$PATH" "$pasta/veldra9") >"$trabalho/veldra9.log" 2>&1 &
+    pid_programa=$!
+    pids+=("$pid_programa")
+}
+
+espera_fim_do_programa() {
+    espera "fim do programa" bash -c "! kill -0 $pid_programa"
+    local status=0
+    wait "$pid_programa" || status=$?
+    [ "$status" -eq 0 ] || falha "o programa terminou com $status"
+}
+
+ativa() {
+    xdotool windowactivate --sync "$1"
+    sleep 0.2
+}
+
+digita() {
+    xdotool type --delay 30 "$1"
+}
+
+tecla() {
+    xdotool key --clearmodifiers "$@"
+    sleep 0.2
+}
+
+# The three first-run prompts, answered with a valid agreement.
+responde_convenio() {
+    local titulo resposta
+    for par in 'C.*digo do Conv.*nio$|123456110001' '^Nome do Conv.*nio$|CONVENIO E2E' \
+        '^Conta-Corrente do Conv.*nio$|0001.001.00000001-2'; do
+        titulo=${par%%|*}
+        resposta=${par#*|}
+        ativa "$(espera_janela "$titulo")"
+        tecla ctrl+a
+        digita "$resposta"
+        tecla Return
+        espera_sumir "$titulo"
+    done
+}
+
+linhas() {
+    wc -l <"$1" | tr -d ' '
+}
+
+caso_primeira_execucao() {
+    inicia_tela
+    prepara_pasta
+    inicia_programa
+    responde_convenio
+
+    [ "$(linhas "$pasta/Veldra1.bin")" = 34 ] || falha "Veldra1.bin sem 34 linhas"
+    [ "$(linhas "$pasta/manual.txt")" = 28 ] || falha "manual.txt sem 28 linhas"
+    for sub in remessa retorno seguranc; do
+        [ -d "$pasta/$sub" ] || falha "pasta $sub não criada"
+    done
+
+    local acesso
+    acesso=$(espera_janela '^VELDRA 9 - Acesso$')
+    ativa "$acesso"
+    digita korven
+    tecla Return
+    digita korven
+    tecla Return
+    # The check put the focus on "Acessar"; Enter presses it.
+    tecla Return
+
+    local principal
+    principal=$(espera_janela '^VELDRA 9 - Conv.*nio de d.*bito  Vers.*o 2\.8$')
+    # No clients yet: the first-access guidance.
+    ativa "$(espera_janela '^VELDRA 9$')"
+    tecla Return
+    espera_sumir '^VELDRA 9$'
+    [ "$(linhas "$pasta/Veldra4.bin")" = 1 ] || falha "Veldra4.bin sem a linha do acesso"
+
+    # "Clique Aqui para ver as dúvidas..." opens the questions page.
+    ativa "$principal"
+    xdotool mousemove --window "$principal" 600 53 click 1
+    espera "xdg-open chamado" grep -q 'perguntas.html' "$trabalho/abertos"
+    [ -s "$pasta/perguntas.html" ] || falha "perguntas.html não escrito"
+
+    ativa "$principal"
+    tecla alt+F4
+    espera_sumir '^VELDRA 9 - Conv'
+    ativa "$acesso"
+    tecla alt+F4
+    espera_fim_do_programa
+}
+
+caso_instancia_unica() {
+    inicia_tela
+    prepara_pasta
+    "$auxiliar" TMainForm Tenvoral.exe >"$trabalho/tenvoral.id" &
+    pids+=($!)
+    espera "janela Tenvoral.exe" test -s "$trabalho/tenvoral.id"
+    "$auxiliar" OutroPrograma "Outra janela" >"$trabalho/outra.id" &
+    pids+=($!)
+    espera "outra janela" test -s "$trabalho/outra.id"
+    local tenvoral outra
+    tenvoral=$(cat "$trabalho/tenvoral.id")
+    outra=$(cat "$trabalho/outra.id")
+    ativa "$outra"
+    [ "$(xdotool getactivewindow)" = "$outra" ] || falha "a outra janela não ficou ativa"
+
+    inicia_programa
+    espera_fim_do_programa
+    espera "Tenvoral.exe à frente" bash -c "[ \"\$(xdotool getactivewindow)\" = $tenvoral ]"
+    ! existe_janela 'VELDRA|Conv' || falha "o programa mostrou uma janela"
+    [ "$(ls "$pasta")" = veldra9 ] || falha "o programa criou arquivos"
+}
+
+# Without a window manager the other window is raised and given the input focus directly.
+caso_instancia_sem_gerenciador() {
+    inicia_tela sem-gerenciador
+    prepara_pasta
+    "$auxiliar" TMainForm Tenvoral.exe >"$trabalho/tenvoral.id" &
+    pids+=($!)
+    "$auxiliar" OutroPrograma "Outra janela" >"$trabalho/outra.id" &
+    pids+=($!)
+    espera "as duas janelas" bash -c "test -s '$trabalho/tenvoral.id' && test -s '$trabalho/outra.id'"
+    local tenvoral outra
+    tenvoral=$(cat "$trabalho/tenvoral.id")
+    outra=$(cat "$trabalho/outra.id")
+    xdotool windowfocus --sync "$outra"
+
+    inicia_programa
+    espera_fim_do_programa
+    [ "$(xdotool getwindowfocus)" = "$tenvoral" ] || falha "Tenvoral.exe não recebeu o foco"
+    [ "$(ls "$pasta")" = veldra9 ] || falha "o programa criou arquivos"
+}
+
+caso_outro_titulo() {
+    inicia_tela
+    prepara_pasta
+    "$auxiliar" TMainForm "Outro programa" >"$trabalho/tenvoral.id" &
+    pids+=($!)
+    espera "janela TMainForm" test -s "$trabalho/tenvoral.id"
+    inicia_programa
+    # Same class, other title: this program starts and asks for the agreement.
+    espera_janela 'C.*digo do Conv.*nio$' >/dev/null
+}
+
+caso_data_errada() {
+    inicia_tela
+    prepara_pasta
+    inicia_programa de_DE.UTF-8
+    responde_convenio
+    # dd.MM.yy: the date message, then the program ends.
+    ativa "$(espera_janela '^VELDRA 9$')"
+    tecla Return
+    espera_fim_do_programa
+    [ -f "$pasta/manual.txt" ] || falha "a preparação não correu antes da verificação"
+}
+
+case "$caso" in
+primeira-execucao) caso_primeira_execucao ;;
+instancia-unica) caso_instancia_unica ;;
+instancia-sem-gerenciador) caso_instancia_sem_gerenciador ;;
+outro-titulo) caso_outro_titulo ;;
+data-errada) caso_data_errada ;;
+*)
+    echo "caso desconhecido: $caso" >&2
+    exit 2
+    ;;
+esac
+echo "ok: $caso"
