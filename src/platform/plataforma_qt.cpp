@@ -2,6 +2,7 @@
 
 #include "platform/instancia_x11.h"
 #include "platform/modal.h"
+#include "platform/tela.h"
 #include "platform/texto_qt.h"
 
 #include <QApplication>
@@ -48,7 +49,8 @@ std::string PlataformaQt::entrada(std::string_view titulo, std::string_view perg
     QInputDialog dialogo(janelaAtiva());
     dialogo.setInputMode(QInputDialog::TextInput);
     dialogo.setWindowTitle(paraQt(titulo));
-    dialogo.setLabelText(paraQt(pergunta));
+    // Without a title bar the title would be lost; it goes above the prompt.
+    dialogo.setLabelText(semBarraDeTitulo() ? paraQt(titulo) + "\n\n" + paraQt(pergunta) : paraQt(pergunta));
     dialogo.setTextValue(paraQt(padrao));
     dialogo.setOkButtonText("OK");
     dialogo.setCancelButtonText("Cancelar");

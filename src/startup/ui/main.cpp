@@ -1,6 +1,7 @@
 // VELDRA 9: the desktop program. Its folder is where its files live.
 
 #include "platform/plataforma_qt.h"
+#include "platform/tela.h"
 #include "startup/ui/janelas.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     aplicacao.setApplicationName("veldra9");
     // The access screen ends the program itself when it closes.
     aplicacao.setQuitOnLastWindowClosed(false);
+    veldra::fechaComAltF4SemGerenciador(aplicacao);
     QTranslator traducao;
     if (traducao.load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&traducao);
