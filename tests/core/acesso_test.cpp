@@ -17,7 +17,7 @@ TabelaParametros tabelaCom(std::string_view codigo, std::string_view senha) {
     return t;
 }
 
-TEST(Login, UserNameAndPasswordMustMatchExactly) {
+TEST(Acesso, UserNameAndPasswordMustMatchExactly) {
     struct Caso {
         std::string_view usuario;
         std::string_view senha;
@@ -43,7 +43,7 @@ TEST(Login, UserNameAndPasswordMustMatchExactly) {
     EXPECT_TRUE(mensagemLogin(ResultadoLogin::Aceito).empty());
 }
 
-TEST(Login, AgreementCodeCompleteWhenItsFirstSixCharactersAreNotBlank) {
+TEST(Acesso, AgreementCodeCompleteWhenItsFirstSixCharactersAreNotBlank) {
     EXPECT_TRUE(codigoConvenioCompleto(tabelaCom("123456110001", "")));
     EXPECT_TRUE(codigoConvenioCompleto(tabelaCom("ABCDEF", "")));
     EXPECT_FALSE(codigoConvenioCompleto(tabelaCom("12345", "")));
@@ -52,13 +52,13 @@ TEST(Login, AgreementCodeCompleteWhenItsFirstSixCharactersAreNotBlank) {
     EXPECT_FALSE(codigoConvenioCompleto(tabelaCom("", "")));
 }
 
-TEST(Login, VersionAndClockTexts) {
+TEST(Acesso, VersionAndClockTexts) {
     EXPECT_EQ(textoVersao(), "Versão: 2.8"_w);
     EXPECT_EQ(textoDataHora({2026, 12, 7}, "dd/MM/yyyy", "14:05:33"), "07/12/2026 14:05:33");
     EXPECT_EQ(textoDataHora({2026, 2, 7}, "M/d/yy", "09:00:00"), "2/7/26 09:00:00");
 }
 
-TEST(Login, EachAccessAppendsOneLineToTheLog) {
+TEST(Acesso, EachAccessAppendsOneLineToTheLog) {
     const auto pasta =
         std::filesystem::temp_directory_path() / ("veldra-acesso-" + std::to_string(::getpid()));
     std::filesystem::remove_all(pasta);

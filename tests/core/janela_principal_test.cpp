@@ -17,7 +17,7 @@ std::string conteudoDe(const std::filesystem::path& arquivo) {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<ausente>");
 }
 
-class JanelaPrincipal : public ::testing::Test {
+class RegrasJanelaPrincipal : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::remove_all(m_pasta);
@@ -35,7 +35,7 @@ protected:
     TabelaParametros m_tabela;
 };
 
-TEST(JanelaPrincipalTextos, CaptionNoticeAndKind) {
+TEST(TextosJanelaPrincipal, CaptionNoticeAndKind) {
     EXPECT_EQ(tituloJanelaPrincipal(), "VELDRA 9 - Convênio de débito  Versão 2.8"_w);
     EXPECT_FALSE(novaVersaoDisponivel({2030, 12, 30}));
     EXPECT_TRUE(novaVersaoDisponivel({2030, 12, 31}));
@@ -52,7 +52,7 @@ TEST(JanelaPrincipalTextos, CaptionNoticeAndKind) {
     EXPECT_EQ(nomeConvenioCentralizado(t), "     CONVENIO TESTE     ");
 }
 
-TEST(JanelaPrincipalTextos, EventDateIsTodayUntilAFullDateIsChosen) {
+TEST(TextosJanelaPrincipal, EventDateIsTodayUntilAFullDateIsChosen) {
     const Data hoje{2026, 12, 7};
     EXPECT_EQ(dataEventoInicial("", hoje, "dd/MM/yyyy"), "07/12/2026");
     EXPECT_EQ(dataEventoInicial("15/01/2027", hoje, "dd/MM/yyyy"), "15/01/2027");
@@ -60,7 +60,7 @@ TEST(JanelaPrincipalTextos, EventDateIsTodayUntilAFullDateIsChosen) {
     EXPECT_EQ(dataEventoInicial("", hoje, "dd/MM/yy"), "07/12/2026");
 }
 
-TEST(JanelaPrincipalTextos, FirstAccessGuidanceOnlyForADebitAgreement) {
+TEST(TextosJanelaPrincipal, FirstAccessGuidanceOnlyForADebitAgreement) {
     TabelaParametros t;
     t[6] = "MINHA EMPRESA";
     t[10] = "DEB AUTOMAT";
@@ -89,7 +89,7 @@ TEST(JanelaPrincipalTextos, FirstAccessGuidanceOnlyForADebitAgreement) {
     EXPECT_FALSE(mensagemPrimeiroAcesso(t));
 }
 
-TEST_F(JanelaPrincipal, ClientsExistWhenTheClientFileHasALine) {
+TEST_F(RegrasJanelaPrincipal, ClientsExistWhenTheClientFileHasALine) {
     EXPECT_FALSE(existemClientes(m_tabela));
     escreve("veldra2.BIN", "");
     const auto vazio = existemClientes(m_tabela);
@@ -101,7 +101,7 @@ TEST_F(JanelaPrincipal, ClientsExistWhenTheClientFileHasALine) {
     EXPECT_TRUE(*umaLinha);
 }
 
-TEST_F(JanelaPrincipal, LongAgreementNameIsCutAndTheFileRewritten) {
+TEST_F(RegrasJanelaPrincipal, LongAgreementNameIsCutAndTheFileRewritten) {
     RespostasConvenio respostas{"123456110001", "X", "0001.001.00000001-0"};
     std::string conteudo;
     for (auto linha : linhasParametrosIniciais(m_tabela[16], respostas)) {
@@ -127,7 +127,7 @@ TEST_F(JanelaPrincipal, LongAgreementNameIsCutAndTheFileRewritten) {
     EXPECT_FALSE(std::filesystem::exists(m_pasta / "Veldra1.bin"));
 }
 
-TEST_F(JanelaPrincipal, ReportPageIsRemovedInAnyLetterCase) {
+TEST_F(RegrasJanelaPrincipal, ReportPageIsRemovedInAnyLetterCase) {
     escreve("Relatorio.html", "<html>");
     escreve("relatorio.tmp", "corpo");
     ASSERT_TRUE(apagaPaginaRelatorio(m_pasta));
@@ -136,7 +136,7 @@ TEST_F(JanelaPrincipal, ReportPageIsRemovedInAnyLetterCase) {
     EXPECT_TRUE(apagaPaginaRelatorio(m_pasta));
 }
 
-TEST_F(JanelaPrincipal, QuestionsPageIsWrittenOnlyWhenMissing) {
+TEST_F(RegrasJanelaPrincipal, QuestionsPageIsWrittenOnlyWhenMissing) {
     const auto pagina = paginaPerguntas(m_pasta, "<html>nova</html>");
     ASSERT_TRUE(pagina);
     EXPECT_EQ(*pagina, m_pasta / "perguntas.html");

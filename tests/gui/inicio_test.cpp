@@ -42,6 +42,10 @@ struct CasoImportacao {
     bool sim;
 };
 
+void PrintTo(const CasoImportacao& caso, std::ostream* saida) {
+    *saida << caso.nome;
+}
+
 class Importacao : public Programa, public ::testing::WithParamInterface<CasoImportacao> {};
 
 TEST_P(Importacao, ParameterLinesAreReplacedAndTheDataFilesEmptiedOnlyOnSim) {
@@ -99,6 +103,10 @@ struct CasoData {
     Data hoje;
     int mensagem; // 0 none, 1 format, 2 date
 };
+
+void PrintTo(const CasoData& caso, std::ostream* saida) {
+    *saida << caso.padrao << " em " << formataData(caso.hoje);
+}
 
 class VerificacaoDeData : public Programa, public ::testing::WithParamInterface<CasoData> {};
 

@@ -60,6 +60,10 @@ struct CasoLogin {
     const char* label9;
 };
 
+void PrintTo(const CasoLogin& caso, std::ostream* saida) {
+    *saida << caso.nome;
+}
+
 class TabelaLogin : public Login, public ::testing::WithParamInterface<CasoLogin> {};
 
 TEST_P(TabelaLogin, CheckOnLeavingThePassword) {
