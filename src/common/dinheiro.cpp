@@ -50,11 +50,16 @@ std::string FormataValor(std::string_view texto) {
 
 Centavos valorEmCentavos(std::string_view texto) {
     constexpr auto maximo = static_cast<std::uint64_t>(std::numeric_limits<Centavos>::max());
+    constexpr std::uint64_t semRisco = (maximo - 9) / 10;
     std::uint64_t valor = 0;
     for (const char c : texto) {
         if (c >= '0' && c <= '9') {
             const auto d = static_cast<std::uint64_t>(c - '0');
-            valor = (valor > (maximo - d) / 10) ? maximo : valor * 10 + d;
+            if (valor <= semRisco) {
+                valor = valor * 10 + d;
+            } else {
+                valor = (valor > (maximo - d) / 10) ? maximo : valor * 10 + d;
+            }
         }
     }
     const auto v = static_cast<Centavos>(valor);

@@ -2,10 +2,24 @@
 
 #include "common/texto.h"
 
+#include <cstring>
+
 namespace veldra {
 
 void acrescentaContaFormatada(std::string& linha, std::string_view agencia, std::string_view operacao,
                               std::string_view conta, std::string_view dv) {
+    if (agencia.size() == 4 && operacao.size() == 3 && conta.size() == 8 && dv.size() == 1) {
+        char c[19];
+        std::memcpy(c, agencia.data(), 4);
+        c[4] = '.';
+        std::memcpy(c + 5, operacao.data(), 3);
+        c[8] = '.';
+        std::memcpy(c + 9, conta.data(), 8);
+        c[17] = '-';
+        c[18] = dv[0];
+        linha.append(c, sizeof c);
+        return;
+    }
     acrescentaZerosEsquerda(linha, agencia, 4);
     linha.push_back('.');
     acrescentaZerosEsquerda(linha, operacao, 3);
@@ -35,6 +49,20 @@ std::string RegCliente::contaFormatada() const {
 
 RegLancamento RegLancamento::ler(std::string_view linha) {
     RegLancamento r;
+    if (linha.size() >= 122) {
+        const char* s = linha.data();
+        r.nome = {s, 40};
+        r.data = {s + 40, 10};
+        r.agencia = {s + 50, 4};
+        r.operacao = {s + 54, 3};
+        r.conta = {s + 57, 8};
+        r.dv = {s + 65, 1};
+        r.valor = {s + 66, 10};
+        r.codigoSoma = {s + 101, 1};
+        r.codigoRetorno = {s + 103, 2};
+        r.nsaRemessa = {s + 116, 6};
+        return r;
+    }
     r.nome = Campo(linha, 1, 40);
     r.data = Campo(linha, 41, 10);
     r.agencia = Campo(linha, 51, 4);
