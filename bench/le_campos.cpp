@@ -1,5 +1,6 @@
-// Reads an entry file and takes every field of every line: the cost of the line reader and
-// the field access alone, to compare with `wc -l` on the same file.
+// Reads an entry file and takes every field of every line (the views by column, the status,
+// the remittance mark, the sum flag, the date as a calendar date and the amount in centavos):
+// the cost of the line reader and the field access alone, to compare with `wc -l`.
 
 #include "common/data.h"
 #include "common/dinheiro.h"
@@ -24,7 +25,6 @@ int main(int argc, char** argv) {
     std::uint64_t datasValidas = 0;
     std::uint64_t somados = 0;
     veldra::Centavos total = 0;
-    std::string conta;
     std::string_view linha;
     while (leitor->proxima(linha)) {
         const auto r = veldra::RegLancamento::ler(linha);
@@ -34,9 +34,6 @@ int main(int argc, char** argv) {
         somados += r.entraNaSoma() ? 1 : 0;
         datasValidas += veldra::lerData(r.data).has_value() ? 1 : 0;
         total = veldra::somaSaturada(total, r.centavos());
-        conta.clear();
-        r.acrescentaContaFormatada(conta);
-        bytesDeCampos += conta.size();
     }
     if (leitor->falhou()) {
         std::fprintf(stderr, "%s\n", leitor->erro().mensagem().c_str());
@@ -45,7 +42,8 @@ int main(int argc, char** argv) {
     std::printf("linhas %llu, pendentes %llu, concluidos %llu, rejeitados %llu, a gerar %llu, somados %llu, "
                 "datas %llu, bytes %llu, total %s\n",
                 static_cast<unsigned long long>(leitor->numeroLinha()),
-                static_cast<unsigned long long>(porSituacao[0]), static_cast<unsigned long long>(porSituacao[1]),
+                static_cast<unsigned long long>(porSituacao[0]),
+                static_cast<unsigned long long>(porSituacao[1]),
                 static_cast<unsigned long long>(porSituacao[2]), static_cast<unsigned long long>(aGerar),
                 static_cast<unsigned long long>(somados), static_cast<unsigned long long>(datasValidas),
                 static_cast<unsigned long long>(bytesDeCampos), veldra::formataCentavos(total).c_str());

@@ -47,22 +47,8 @@ std::string RegCliente::contaFormatada() const {
     return s;
 }
 
-RegLancamento RegLancamento::ler(std::string_view linha) {
+RegLancamento RegLancamento::lerCurta(std::string_view linha) {
     RegLancamento r;
-    if (linha.size() >= 122) {
-        const char* s = linha.data();
-        r.nome = {s, 40};
-        r.data = {s + 40, 10};
-        r.agencia = {s + 50, 4};
-        r.operacao = {s + 54, 3};
-        r.conta = {s + 57, 8};
-        r.dv = {s + 65, 1};
-        r.valor = {s + 66, 10};
-        r.codigoSoma = {s + 101, 1};
-        r.codigoRetorno = {s + 103, 2};
-        r.nsaRemessa = {s + 116, 6};
-        return r;
-    }
     r.nome = Campo(linha, 1, 40);
     r.data = Campo(linha, 41, 10);
     r.agencia = Campo(linha, 51, 4);
@@ -74,20 +60,6 @@ RegLancamento RegLancamento::ler(std::string_view linha) {
     r.codigoRetorno = Campo(linha, 104, 2);
     r.nsaRemessa = Campo(linha, 117, 6);
     return r;
-}
-
-Situacao RegLancamento::situacao() const {
-    if (codigoRetorno == "  ") {
-        return Situacao::Pendente;
-    }
-    if (codigoRetorno == "00") {
-        return Situacao::Concluido;
-    }
-    return Situacao::Rejeitado;
-}
-
-bool RegLancamento::nsaRemessaEmBranco() const {
-    return Apara(nsaRemessa).empty();
 }
 
 std::string RegLancamento::contaFormatada() const {

@@ -62,5 +62,27 @@ TEST(Centavos, SumSaturatesInsteadOfWrapping) {
     EXPECT_EQ(somaSaturada(100, -250), -150);
 }
 
+TEST(Centavos, TenCharacterFieldsOfEveryShape) {
+    const std::pair<std::string_view, Centavos> casos[] = {
+        {"0000012345", 12345},
+        {"9999999999", 9999999999},
+        {"0000000000", 0},
+        {"1234567890", 1234567890},
+        {"    123,45", 12345},
+        {"-000001000", -1000},
+        {"000001000-", -1000},
+        {"00000/0001", 1},
+        {"000000:001", 1},
+        {"12345678 9", 123456789},
+        {"1234567\xB0"
+         "90",
+         123456790},
+        {"\x30\x30\x30\x30\x30\x30\x30\x3A\x30\x31", 1},
+    };
+    for (const auto& [campo, esperado] : casos) {
+        EXPECT_EQ(valorEmCentavos(campo), esperado) << "\"" << campo << "\"";
+    }
+}
+
 } // namespace
 } // namespace veldra
