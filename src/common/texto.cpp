@@ -67,20 +67,6 @@ std::string_view Apara(std::string_view texto) {
     return texto;
 }
 
-std::string_view Campo(std::string_view linha, std::size_t inicio, std::size_t largura) {
-    if (inicio == 0 || inicio > linha.size()) {
-        return {};
-    }
-    return linha.substr(inicio - 1, largura);
-}
-
-std::string_view CampoAteFim(std::string_view linha, std::size_t inicio) {
-    if (inicio == 0 || inicio > linha.size()) {
-        return {};
-    }
-    return linha.substr(inicio - 1);
-}
-
 std::string LimpaTexto(std::string_view texto) {
     std::string saida(texto.size(), ' ');
     for (std::size_t i = 0; i < texto.size(); ++i) {

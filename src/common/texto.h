@@ -15,9 +15,20 @@ std::string_view Apara(std::string_view texto);
 
 // Characters from position `inicio` (1-based) for `largura` bytes; shorter or empty when
 // the text ends before.
-std::string_view Campo(std::string_view linha, std::size_t inicio, std::size_t largura);
+inline std::string_view Campo(std::string_view linha, std::size_t inicio, std::size_t largura) {
+    if (inicio == 0 || inicio > linha.size()) {
+        return {};
+    }
+    return linha.substr(inicio - 1, largura);
+}
+
 // Characters from position `inicio` (1-based) to the end.
-std::string_view CampoAteFim(std::string_view linha, std::size_t inicio);
+inline std::string_view CampoAteFim(std::string_view linha, std::size_t inicio) {
+    if (inicio == 0 || inicio > linha.size()) {
+        return {};
+    }
+    return linha.substr(inicio - 1);
+}
 
 std::string LimpaTexto(std::string_view texto);
 std::string Centraliza(std::string_view texto, std::size_t largura);

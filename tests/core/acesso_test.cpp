@@ -1,11 +1,8 @@
 #include "common/cp1252.h"
-#include "data/leitor_linhas.h"
+#include "pasta_teste.h"
 #include "startup/acesso.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace veldra {
 namespace {
@@ -59,24 +56,18 @@ TEST(Acesso, VersionAndClockTexts) {
 }
 
 TEST(Acesso, EachAccessAppendsOneLineToTheLog) {
-    const auto pasta =
-        std::filesystem::temp_directory_path() / ("veldra-acesso-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(pasta);
-    std::filesystem::create_directories(pasta);
-    std::ofstream(pasta / "Veldra4.bin").close();
+    const testes::PastaTeste pasta;
+    pasta.escreve("Veldra4.bin", "");
     TabelaParametros t;
-    t[16] = pasta.string() + "/";
+    t[16] = pasta.texto();
 
     ASSERT_TRUE(registraAcesso(t, {2026, 12, 7}, "dd/MM/yyyy", "14:05:33"));
     ASSERT_TRUE(registraAcesso(t, {2026, 12, 8}, "dd/MM/yyyy", "08:00:01"));
-    const auto conteudo = leArquivoInteiro(pasta / "Veldra4.bin");
-    ASSERT_TRUE(conteudo);
-    EXPECT_EQ(std::string(conteudo->begin(), conteudo->end()),
-              "07/12/2026 14:05:33: Acesso\r\n08/12/2026 08:00:01: Acesso\r\n");
+    EXPECT_EQ(pasta.le("Veldra4.bin"),
+              testes::linhas({"07/12/2026 14:05:33: Acesso", "08/12/2026 08:00:01: Acesso"}));
 
     std::filesystem::remove(pasta / "Veldra4.bin");
     EXPECT_FALSE(registraAcesso(t, {2026, 12, 9}, "dd/MM/yyyy", "08:00:01"));
-    std::filesystem::remove_all(pasta);
 }
 
 } // namespace

@@ -1,37 +1,18 @@
 #include "common/cp1252.h"
-#include "data/arquivos.h"
-#include "data/leitor_linhas.h"
+#include "pasta_teste.h"
 #include "startup/janela_principal.h"
 #include "startup/primeira_execucao.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace veldra {
 namespace {
 
-std::string conteudoDe(const std::filesystem::path& arquivo) {
-    const auto bytes = leArquivoInteiro(arquivo);
-    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<ausente>");
-}
-
 class RegrasJanelaPrincipal : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::filesystem::remove_all(m_pasta);
-        std::filesystem::create_directories(m_pasta);
-        m_tabela[16] = textoDePasta(m_pasta);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_pasta); }
+    void SetUp() override { m_tabela[16] = m_pasta.texto(); }
 
-    void escreve(std::string_view nome, std::string_view conteudo) {
-        std::ofstream(m_pasta / std::string(nome), std::ios::binary) << conteudo;
-    }
-
-    const std::filesystem::path m_pasta =
-        std::filesystem::temp_directory_path() / ("veldra-principal-" + std::to_string(::getpid()));
+    const testes::PastaTeste m_pasta;
     TabelaParametros m_tabela;
 };
 
@@ -91,11 +72,11 @@ TEST(TextosJanelaPrincipal, FirstAccessGuidanceOnlyForADebitAgreement) {
 
 TEST_F(RegrasJanelaPrincipal, ClientsExistWhenTheClientFileHasALine) {
     EXPECT_FALSE(existemClientes(m_tabela));
-    escreve("veldra2.BIN", "");
+    m_pasta.escreve("veldra2.BIN", "");
     const auto vazio = existemClientes(m_tabela);
     ASSERT_TRUE(vazio);
     EXPECT_FALSE(*vazio);
-    escreve("veldra2.BIN", "\r\n");
+    m_pasta.escreve("veldra2.BIN", "\r\n");
     const auto umaLinha = existemClientes(m_tabela);
     ASSERT_TRUE(umaLinha);
     EXPECT_TRUE(*umaLinha);
@@ -110,16 +91,16 @@ TEST_F(RegrasJanelaPrincipal, LongAgreementNameIsCutAndTheFileRewritten) {
         }
         conteudo += linha + "\r\n";
     }
-    escreve("Veldra1.bin", conteudo);
-    ASSERT_TRUE(parametros(m_tabela, m_pasta));
+    m_pasta.escreve("Veldra1.bin", conteudo);
+    ASSERT_TRUE(parametros(m_tabela, m_pasta.caminho()));
     ASSERT_EQ(m_tabela[6].size(), 23u);
 
     ASSERT_TRUE(ajustaNomeConvenio(m_tabela));
     EXPECT_EQ(m_tabela[6], "NOME DE VINTE E TRES");
     TabelaParametros relida;
-    ASSERT_TRUE(parametros(relida, m_pasta));
+    ASSERT_TRUE(parametros(relida, m_pasta.caminho()));
     EXPECT_EQ(relida[6], "NOME DE VINTE E TRES");
-    EXPECT_NE(conteudoDe(m_pasta / "Veldra1.bin").find("\r\n99:GRUPO04\r\n"), std::string::npos);
+    EXPECT_NE(m_pasta.le("Veldra1.bin").find("\r\n99:GRUPO04\r\n"), std::string::npos);
 
     // A name of 20 characters leaves the file alone.
     std::filesystem::remove(m_pasta / "Veldra1.bin");
@@ -128,23 +109,23 @@ TEST_F(RegrasJanelaPrincipal, LongAgreementNameIsCutAndTheFileRewritten) {
 }
 
 TEST_F(RegrasJanelaPrincipal, ReportPageIsRemovedInAnyLetterCase) {
-    escreve("Relatorio.html", "<html>");
-    escreve("relatorio.tmp", "corpo");
-    ASSERT_TRUE(apagaPaginaRelatorio(m_pasta));
+    m_pasta.escreve("Relatorio.html", "<html>");
+    m_pasta.escreve("relatorio.tmp", "corpo");
+    ASSERT_TRUE(apagaPaginaRelatorio(m_pasta.caminho()));
     EXPECT_FALSE(std::filesystem::exists(m_pasta / "Relatorio.html"));
     EXPECT_TRUE(std::filesystem::exists(m_pasta / "relatorio.tmp"));
-    EXPECT_TRUE(apagaPaginaRelatorio(m_pasta));
+    EXPECT_TRUE(apagaPaginaRelatorio(m_pasta.caminho()));
 }
 
 TEST_F(RegrasJanelaPrincipal, QuestionsPageIsWrittenOnlyWhenMissing) {
-    const auto pagina = paginaPerguntas(m_pasta, "<html>nova</html>");
+    const auto pagina = paginaPerguntas(m_pasta.caminho(), "<html>nova</html>");
     ASSERT_TRUE(pagina);
     EXPECT_EQ(*pagina, m_pasta / "perguntas.html");
-    EXPECT_EQ(conteudoDe(*pagina), "<html>nova</html>");
+    EXPECT_EQ(testes::PastaTeste::leArquivo(*pagina), "<html>nova</html>");
 
-    escreve("perguntas.html", "<html>do usuario</html>");
-    ASSERT_TRUE(paginaPerguntas(m_pasta, "<html>nova</html>"));
-    EXPECT_EQ(conteudoDe(m_pasta / "perguntas.html"), "<html>do usuario</html>");
+    m_pasta.escreve("perguntas.html", "<html>do usuario</html>");
+    ASSERT_TRUE(paginaPerguntas(m_pasta.caminho(), "<html>nova</html>"));
+    EXPECT_EQ(m_pasta.le("perguntas.html"), "<html>do usuario</html>");
 }
 
 } // namespace

@@ -10,8 +10,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
-#include <cstdlib>
-#include <fstream>
 
 namespace veldra::testes {
 
@@ -19,11 +17,6 @@ RespostasConvenio respostasValidas() {
     const std::string quinze = "000100100000001";
     return {"123456110001", "CONVENIO TESTE",
             quinze.substr(0, 4) + "." + quinze.substr(4, 3) + "." + quinze.substr(7) + "-" + DvConta(quinze)};
-}
-
-std::string conteudoDe(const std::filesystem::path& arquivo) {
-    const auto bytes = leArquivoInteiro(arquivo);
-    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<ausente>");
 }
 
 std::vector<std::string> linhasDe(const std::filesystem::path& arquivo) {
@@ -72,9 +65,6 @@ void digita(QWidget& campo, const QString& texto) {
 }
 
 void Programa::SetUp() {
-    std::string modelo = (std::filesystem::temp_directory_path() / "veldra-gui-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(modelo.data()), nullptr);
-    m_pasta = modelo;
     // The program works from its own folder, as main() makes it.
     m_diretorioAnterior = std::filesystem::current_path();
     std::filesystem::current_path(m_pasta);
@@ -84,7 +74,6 @@ void Programa::TearDown() {
     m_janelas.reset();
     processaEventos();
     std::filesystem::current_path(m_diretorioAnterior);
-    std::filesystem::remove_all(m_pasta);
 }
 
 void Programa::criaConvenio(const std::function<void(std::vector<std::string>&)>& ajusta) {
@@ -102,7 +91,7 @@ void Programa::criaConvenio(const std::function<void(std::vector<std::string>&)>
 }
 
 void Programa::escreve(const std::string& nome, std::string_view conteudo) {
-    std::ofstream(m_pasta / nome, std::ios::binary) << conteudo;
+    m_pastaTeste.escreve(nome, conteudo);
 }
 
 void Programa::inicia() {

@@ -3,6 +3,7 @@
 // What the GUI tests share: a program folder of their own, the agreement files written
 // directly, the program started on the scripted platform, and ways to drive real widgets.
 
+#include "pasta_teste.h"
 #include "plataforma_roteirizada.h"
 #include "startup/primeira_execucao.h"
 #include "startup/ui/janelas.h"
@@ -28,7 +29,10 @@ namespace veldra::testes {
 // Answers that make a valid agreement: code, name and an account with its check digit.
 RespostasConvenio respostasValidas();
 
-std::string conteudoDe(const std::filesystem::path& arquivo);
+// The bytes of a file.
+inline std::string conteudoDe(const std::filesystem::path& arquivo) {
+    return PastaTeste::leArquivo(arquivo);
+}
 // The lines of a file without their CR LF.
 std::vector<std::string> linhasDe(const std::filesystem::path& arquivo);
 
@@ -65,7 +69,8 @@ protected:
     void inicia();
 
     PlataformaRoteirizada m_plataforma;
-    std::filesystem::path m_pasta;
+    const PastaTeste m_pastaTeste;
+    const std::filesystem::path m_pasta = m_pastaTeste.caminho();
     std::filesystem::path m_diretorioAnterior;
     std::unique_ptr<Janelas> m_janelas;
 };
