@@ -11,6 +11,7 @@ auxiliar=$3
 trabalho=$(mktemp -d)
 pasta="$trabalho/programa"
 pids=()
+como_usuario=() # a command prefix that runs the program as another user
 
 encerra() {
     local pid
@@ -86,7 +87,7 @@ prepara_pasta() {
 # Starts the program from another folder, as a desktop icon would, with the date format
 # given (pt_BR by default).
 inicia_programa() {
-    (cd / && exec env -u LC_ALL LANG=C.UTF-8 LC_TIME="${1:-pt_BR.UTF-8}" QT_QPA_PLATFORM=xcb \
+    (cd / && exec "${como_usuario[@]}" env -u LC_ALL LANG=C.UTF-8 LC_TIME="${1:-pt_BR.UTF-8}" QT_QPA_PLATFORM=xcb \
         PATH="$trabalho/bin:$PATH" "$pasta/veldra9") >"$trabalho/veldra9.log" 2>&1 &
     pid_programa=$!
     pids+=("$pid_programa")
@@ -218,6 +219,27 @@ caso_instancia_sem_gerenciador() {
     [ "$(ls "$pasta")" = veldra9 ] || falha "o programa criou arquivos"
 }
 
+# A program folder where nothing can be written: the first run reports the refused write,
+# leaves no parameter file behind and the program does not crash. Root ignores permissions,
+# so as root the program runs as the user nobody.
+caso_pasta_somente_leitura() {
+    inicia_tela
+    prepara_pasta
+    chmod 0555 "$pasta"
+    if [ "$(id -u)" -eq 0 ]; then
+        chmod 0755 "$trabalho"
+        como_usuario=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    fi
+    inicia_programa
+    responde_convenio
+    ativa "$(espera_janela '^VELDRA 9$')"
+    tecla Return
+    [ "$(ls -A "$pasta")" = veldra9 ] || falha "sobrou arquivo na pasta: $(ls -A "$pasta")"
+    ativa "$(espera_janela '^VELDRA 9 - Acesso$')"
+    tecla alt+F4
+    espera_fim_do_programa
+}
+
 caso_outro_titulo() {
     inicia_tela
     prepara_pasta
@@ -246,6 +268,7 @@ primeira-execucao) caso_primeira_execucao ;;
 instancia-unica) caso_instancia_unica ;;
 instancia-sem-gerenciador) caso_instancia_sem_gerenciador ;;
 outro-titulo) caso_outro_titulo ;;
+pasta-somente-leitura) caso_pasta_somente_leitura ;;
 data-errada) caso_data_errada ;;
 *)
     echo "caso desconhecido: $caso" >&2

@@ -3,6 +3,7 @@
 #include "ambiente.h"
 #include "common/texto.h"
 #include "reports/ui/tform1.h"
+#include "reports/ui/tform8.h"
 #include "startup/ui/tform7.h"
 
 #include <QAction>
@@ -127,6 +128,22 @@ TEST_F(JanelaPrincipal, EmptyClientFileDisablesTheMenuAndGuidesTheUserEachTime) 
     EXPECT_NE(mensagem.find("\r2. CONVENIO TESTE leva até a CAIXA e entrega ao gerente.\r3. "),
               std::string::npos);
     EXPECT_TRUE(mensagem.ends_with("\r10. Não esqueça de clicar em AJUDA e baixar o manual"));
+}
+
+TEST_F(JanelaPrincipal, ComingBackFromTheClientStatementRunsTheActivationAgain) {
+    escreve("Veldra2.bin", "");
+    acessa({[&](TForm1& janela) {
+        ASSERT_EQ(m_plataforma.mensagens.size(), 1u);
+        QWidget& extrato = m_janelas->extrato();
+        extrato.show();
+        ativa(extrato);
+        processaEventos();
+        EXPECT_EQ(m_plataforma.mensagens.size(), 1u);
+        ativa(janela);
+        processaEventos();
+        EXPECT_EQ(m_plataforma.mensagens.size(), 2u);
+        extrato.hide();
+    }});
 }
 
 TEST_F(JanelaPrincipal, PayrollAgreementWithoutClientsHasNoGuidance) {

@@ -1,0 +1,166 @@
+// The Qt platform layer itself, with its real dialogs driven from a timer.
+
+#include "ambiente.h"
+#include "common/cp1252.h"
+#include "platform/modal.h"
+#include "platform/plataforma_qt.h"
+#include "platform/texto_qt.h"
+#include "reports/ui/tform1.h"
+#include "startup/ui/tform16.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+namespace veldra::testes {
+namespace {} // namespace
+
+// Takes the place of the desktop's handler of file addresses.
+class ReceptorDeUrls final : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void abre(const QUrl& url) { urls.append(url); }
+};
+
+namespace {
+
+// Runs `acao` on the next modal dialog once it is on view.
+template <class Dialogo>
+void quandoAbrir(std::function<void(Dialogo&)> acao) {
+    QTimer::singleShot(0, [acao] {
+        Dialogo* dialogo = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            dialogo = qobject_cast<Dialogo*>(QApplication::activeModalWidget());
+            return dialogo != nullptr && dialogo->isVisible();
+        }));
+        if (dialogo != nullptr) {
+            acao(*dialogo);
+        }
+    });
+}
+
+QPushButton* botao(QWidget& dialogo, const QString& texto) {
+    for (QPushButton* b : dialogo.findChildren<QPushButton*>()) {
+        if (b->text() == texto) {
+            return b;
+        }
+    }
+    ADD_FAILURE() << "no button " << texto.toStdString();
+    return nullptr;
+}
+
+TEST(PlataformaQtTexto, TextsCrossAsWindows1252) {
+    const std::string cp1252("Ação € “x”"_w);
+    EXPECT_EQ(paraQt(cp1252), QString::fromUtf8("Ação € “x”"));
+    EXPECT_EQ(deQt(paraQt(cp1252)), cp1252);
+    EXPECT_EQ(deQt(QString::fromUtf8("a→b")), "a?b");
+}
+
+TEST(PlataformaQtTexto, FileTypeFiltersInQtForm) {
+    EXPECT_EQ(filtrosQt("Remessa|*.rem|Retorno|*.ret|Folha|*.fol|Texto|*.txt|Todos|*.*"),
+              "Remessa (*.rem);;Retorno (*.ret);;Folha (*.fol);;Texto (*.txt);;Todos (*.*)");
+    EXPECT_EQ(filtrosQt("Dados|*.bin;*.txt"), "Dados (*.bin *.txt)");
+}
+
+TEST(PlataformaQtDialogos, MessageBoxBreaksLinesAtCarriageReturns) {
+    PlataformaQt plataforma;
+    QString texto;
+    quandoAbrir<QMessageBox>([&](QMessageBox& caixa) {
+        texto = caixa.text();
+        EXPECT_EQ(caixa.buttons().size(), 1);
+        caixa.buttons().front()->click();
+    });
+    plataforma.mensagem("Atenção:\rsegunda linha"_w);
+    EXPECT_EQ(texto, "Atenção:\nsegunda linha");
+}
+
+TEST(PlataformaQtDialogos, InputDialogGivesTheTypedTextOrTheDefault) {
+    PlataformaQt plataforma;
+    quandoAbrir<QInputDialog>([](QInputDialog& dialogo) {
+        EXPECT_EQ(dialogo.windowTitle(), "Nome do Convênio");
+        EXPECT_EQ(dialogo.textValue(), "CONVENIO TESTE");
+        auto* campo = dialogo.findChild<QLineEdit*>();
+        campo->selectAll();
+        digita(*campo, "Padaria São João");
+        botao(dialogo, "OK")->click();
+    });
+    EXPECT_EQ(plataforma.entrada("Nome do Convênio"_w, "Digite o Nome do convênio"_w, "CONVENIO TESTE"),
+              "Padaria São João"_w);
+
+    quandoAbrir<QInputDialog>([](QInputDialog& dialogo) {
+        dialogo.findChild<QLineEdit*>()->setText("outro");
+        botao(dialogo, "Cancelar")->click();
+    });
+    EXPECT_EQ(plataforma.entrada("T", "P", "PADRAO"), "PADRAO");
+
+    quandoAbrir<QInputDialog>([](QInputDialog& dialogo) {
+        dialogo.findChild<QLineEdit*>()->setText("outro");
+        dialogo.close();
+    });
+    EXPECT_EQ(plataforma.entrada("T", "P", "PADRAO"), "PADRAO");
+}
+
+TEST(PlataformaQtDialogos, PagesOpenWithTheDesktopHandler) {
+    ReceptorDeUrls receptor;
+    QDesktopServices::setUrlHandler("file", &receptor, "abre");
+    PlataformaQt().abrePagina("/tmp/pasta com espaço/Relatorio.html");
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(receptor.urls, QList<QUrl>{QUrl::fromLocalFile("/tmp/pasta com espaço/Relatorio.html")});
+}
+
+TEST(PlataformaQtRelogio, TimeIsHoursMinutesSecondsAndThePatternIsTheSystems) {
+    PlataformaQt plataforma;
+    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$")
+                    .match(QString::fromStdString(plataforma.horaAtual()))
+                    .hasMatch());
+    EXPECT_EQ(paraQt(plataforma.padraoDataCurta()), QLocale::system().dateFormat(QLocale::ShortFormat));
+    const Data hoje = plataforma.hoje();
+    EXPECT_EQ(QDate(hoje.ano, hoje.mes, hoje.dia), QDate::currentDate());
+}
+
+TEST(PlataformaQtModal, AWindowShownModallyReturnsWhenClosed) {
+    QWidget janela;
+    QTimer::singleShot(0, &janela, [&] {
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), &janela);
+        janela.close();
+    });
+    executaModal(janela);
+    EXPECT_FALSE(janela.isVisible());
+}
+
+TEST(Confirmacao, EscapeCountsAsNaoAndEveryUseSetsItsQuestionAgain) {
+    PlataformaQt plataforma;
+    TForm16 confirmacao(plataforma);
+    quandoAbrir<TForm16>([](TForm16& dialogo) {
+        EXPECT_EQ(dialogo.windowTitle(), "Confirmação !!!!");
+        EXPECT_EQ(componente<QLabel>(dialogo, "Label1").text(), "Primeira");
+        EXPECT_EQ(componente<QLabel>(dialogo, "Label2").text(), "Segunda");
+        QTest::keyClick(&dialogo, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(confirmacao.pergunta("Primeira", "Segunda"));
+
+    quandoAbrir<TForm16>([](TForm16& dialogo) {
+        EXPECT_EQ(componente<QLabel>(dialogo, "Label2").text(), "");
+        clica(dialogo, "BitBtn1");
+    });
+    EXPECT_TRUE(confirmacao.pergunta("Outra"));
+}
+
+} // namespace
+} // namespace veldra::testes
+
+#include "plataforma_test.moc"
