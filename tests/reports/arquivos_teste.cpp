@@ -9,9 +9,9 @@ namespace veldra::teste {
 
 PastaTemporaria::PastaTemporaria(std::string_view nome) {
     static std::atomic<int> contador{0};
-    m_caminho = std::filesystem::temp_directory_path() /
-                ("veldra-" + std::string(nome) + "-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(contador++));
+    m_caminho =
+        std::filesystem::temp_directory_path() /
+        ("veldra-" + std::string(nome) + "-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
     std::filesystem::remove_all(m_caminho);
     std::filesystem::create_directories(m_caminho);
 }

@@ -6,12 +6,11 @@
 #include "arquivos_teste.h"
 #include "tools/ferramenta_relatorio.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace veldra {
@@ -50,7 +49,8 @@ constexpr std::string_view kArquivosDoCaso[] = {"comando",         "expected.txt
 
 bool ehArquivoDoCaso(const fs::path& p) {
     const std::string nome = p.filename().string();
-    return std::find(std::begin(kArquivosDoCaso), std::end(kArquivosDoCaso), nome) != std::end(kArquivosDoCaso) ||
+    return std::find(std::begin(kArquivosDoCaso), std::end(kArquivosDoCaso), nome) !=
+               std::end(kArquivosDoCaso) ||
            nome.starts_with("actual");
 }
 
@@ -79,7 +79,8 @@ TEST_P(CasoRelatorio, GivesTheExpectedOutput) {
     }
     for (const auto& item : fs::directory_iterator(t)) {
         std::string nome = item.path().filename().string();
-        std::transform(nome.begin(), nome.end(), nome.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(nome.begin(), nome.end(), nome.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         if (nome == "veldra1.bin") {
             teste::gravaTudo(item.path(), teste::trocaPasta(leTudo(item.path()), marca));
         }
@@ -125,7 +126,8 @@ TEST_P(CasoRelatorio, GivesTheExpectedOutput) {
         const SaidaFerramenta sp = executaFerramenta(argsPagina, agora, nada);
         EXPECT_EQ(sp.status, statusEsperado);
         EXPECT_EQ(nada.texto(), "");
-        confere(caso, leTudo(caso / "expected.html"), fs::exists(pagina) ? leTudo(pagina) : "", "actual.html");
+        confere(caso, leTudo(caso / "expected.html"), fs::exists(pagina) ? leTudo(pagina) : "",
+                "actual.html");
     }
 }
 

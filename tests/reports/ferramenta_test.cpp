@@ -2,10 +2,9 @@
 #include "common/cp1252.h"
 #include "tools/ferramenta_relatorio.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
 
 namespace veldra {
 namespace {
@@ -27,7 +26,8 @@ protected:
             parametros += (slot < 10 ? "0" : "") + std::to_string(slot) + ":" + valor + "\r\n";
         }
         teste::gravaTudo(m_pasta / "Veldra1.bin", parametros);
-        teste::gravaTudo(m_pasta / "Veldra2.bin", deUtf8("JOÃO DA SILVA                           0001001000123456\r\n"));
+        teste::gravaTudo(m_pasta / "Veldra2.bin",
+                         deUtf8("JOÃO DA SILVA                           0001001000123456\r\n"));
         grava3(linha("05/01/2026") + linha("05/01/2026"));
     }
 
@@ -103,7 +103,8 @@ TEST_F(Ferramenta, Status2ForAWrongCommandLine) {
         EXPECT_TRUE(s.erros.ends_with("Use veldra9-relatorio --help para ver os relatórios e as opções.\n"));
     }
     EXPECT_TRUE(roda({"todos", "01/02/2026", "31/01/2026"})
-                    .erros.starts_with("A data final não pode ser maior que a data inicial !!!\nAltere a data Inicial.\n"));
+                    .erros.starts_with(
+                        "A data final não pode ser maior que a data inicial !!!\nAltere a data Inicial.\n"));
     EXPECT_EQ(m_corpo.texto(), "");
 }
 

@@ -39,7 +39,8 @@ protected:
 };
 
 TEST_F(Pagina, EscapesMarkupOfBodyAndTitleAndKeepsOtherBytes) {
-    teste::gravaTudo(m_corpo, std::string("A & B <script>x</script>\r\n") + std::string("AÇÃO > 1\r\n"_w) + "\r\n");
+    teste::gravaTudo(m_corpo,
+                     std::string("A & B <script>x</script>\r\n") + std::string("AÇÃO > 1\r\n"_w) + "\r\n");
     ASSERT_TRUE(montaPagina(m_corpo, m_pagina, "T&C <i>", kAgora, VariantePagina::JanelaPrincipal));
     EXPECT_EQ(leTudo(m_pagina), abertura("T&amp;C &lt;i&gt;", false) +
                                     "A &amp; B &lt;script&gt;x&lt;/script&gt;\r\n" +

@@ -2,7 +2,6 @@
 #include "reports/retorno.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 
 namespace veldra {
@@ -34,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCodigo{"00", F, " Crédito efetuado com sucesso."_w},
                       // A blank and a zero are rejected by the listings but still read as 0.
                       CasoCodigo{" 0", D, " Débito efetuado com sucesso."_w},
-                      CasoCodigo{"05", D, "Insuficiência de Fundos"_w}, CasoCodigo{"5", F, "Insuficiência de Fundos"_w},
+                      CasoCodigo{"05", D, "Insuficiência de Fundos"_w},
+                      CasoCodigo{"5", F, "Insuficiência de Fundos"_w},
                       CasoCodigo{"A1", D, "Número Remessa Inválido"_w},
                       CasoCodigo{"75", D, " Cód. de ocorrência desconhecido (75)"_w},
                       CasoCodigo{"98", D, " Cód. de ocorrência desconhecido (98)"_w},
@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCodigo{"100", D, "Código DOC Favorecido Inválido"_w},
                       CasoCodigo{"0100", D, "Código DOC Favorecido Inválido"_w},
                       CasoCodigo{"101", D, " Cód. de ocorrência desconhecido (101)"_w},
-                      CasoCodigo{"12345678901234567890", D, " Cód. de ocorrência desconhecido (12345678901234567890)"_w}));
+                      CasoCodigo{"12345678901234567890", D,
+                                 " Cód. de ocorrência desconhecido (12345678901234567890)"_w}));
 
 TEST(MensagemRetorno, EveryCodeOfTwoDigitsHasAText) {
     int semLinha = 0;
