@@ -299,6 +299,10 @@ Resultado<void> geraLancamentos(const Opcoes& o, const std::vector<Cliente>& lis
     const std::uint64_t quantos = o.demo ? 60 : o.lancamentos;
     for (std::uint64_t i = 0; i < quantos; ++i) {
         Lancamento l = sorteia(lista, primeiro, dias, a);
+        if (o.demo) {
+            // Every client of the demo has entries.
+            l.cliente = &lista[i % lista.size()];
+        }
         if (o.demo && i < 4) {
             // Something to see in "Arquivo a ser Gerado - Por Data" for today.
             l.data = o.hoje;
