@@ -2,10 +2,25 @@
 
 #include "common/texto.h"
 
+#include <cstring>
+
 namespace veldra {
 
 void acrescentaContaFormatada(std::string& linha, std::string_view agencia, std::string_view operacao,
                               std::string_view conta, std::string_view dv) {
+    if (agencia.size() == 4 && operacao.size() == 3 && conta.size() == 8 && dv.size() == 1) {
+        // Every part full: nothing to fill, one append.
+        char texto[19];
+        std::memcpy(texto, agencia.data(), 4);
+        texto[4] = '.';
+        std::memcpy(texto + 5, operacao.data(), 3);
+        texto[8] = '.';
+        std::memcpy(texto + 9, conta.data(), 8);
+        texto[17] = '-';
+        texto[18] = dv[0];
+        linha.append(texto, sizeof texto);
+        return;
+    }
     acrescentaZerosEsquerda(linha, agencia, 4);
     linha.push_back('.');
     acrescentaZerosEsquerda(linha, operacao, 3);

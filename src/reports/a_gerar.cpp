@@ -52,7 +52,7 @@ Resultado<ResultadoRelatorio> aSerGerado(const TabelaParametros& parametros, std
             linhaSaida.push_back(' ');
             acrescentaZerosEsquerda(linhaSaida, reg.data, 10);
             linhaSaida.push_back(' ');
-            acrescentaValor(linhaSaida, reg.valor, 15);
+            acrescentaFormataValor(linhaSaida, reg.valor, 15);
             linhaSaida.push_back(' ');
             linhaSaida.push_back(letra);
         }

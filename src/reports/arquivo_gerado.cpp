@@ -26,7 +26,7 @@ void escreveDebito(std::string_view l, std::string& saida, CorpoRelatorio& corpo
     saida.assign(Campo(l, 70, 35)).append(" ").append(FormataConta(Campo(l, 27, 16))).append(" ");
     saida.append(Campo(l, 51, 2)).append("/").append(Campo(l, 49, 2)).append("/").append(Campo(l, 45, 4));
     saida.push_back(' ');
-    acrescentaValor(saida, Campo(l, 53, 15), 10);
+    acrescentaFormataValor(saida, Campo(l, 53, 15), 10);
     corpo.linha(saida);
     saida.assign("Identificador: ").append(Campo(l, 2, 25));
     corpo.linha(saida);
@@ -35,7 +35,7 @@ void escreveDebito(std::string_view l, std::string& saida, CorpoRelatorio& corpo
 void escreveTrailer(std::string_view l, std::string& saida, CorpoRelatorio& corpo) {
     corpo.linha(regua('=', 80));
     saida.assign("Total de registros no arquivo: ").append(Campo(l, 2, 6)).append(" Total : ");
-    acrescentaValor(saida, Campo(l, 8, 17), 17);
+    acrescentaFormataValor(saida, Campo(l, 8, 17), 17);
     corpo.linha(saida);
 }
 

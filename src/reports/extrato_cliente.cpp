@@ -78,7 +78,7 @@ Resultado<ResultadoRelatorio> relatorioExtratoCliente(const TabelaParametros& pa
         acrescentaAlinhaEsquerda(linhaSaida, Campo(linha, 1, 26), 26);
         reg.acrescentaContaFormatada(linhaSaida);
         linhaSaida.append("  ");
-        acrescentaValor(linhaSaida, reg.valor, 11);
+        acrescentaFormataValor(linhaSaida, reg.valor, 11);
         linhaSaida.push_back(' ');
         acrescentaAlinhaDireita(linhaSaida, reg.data, 10);
         linhaSaida.push_back(' ');

@@ -76,6 +76,7 @@ Resultado<ResultadoRelatorio> relatorioListagem(const TabelaParametros& parametr
     Centavos total = 0;
     std::string linhaSaida;
     linhaSaida.reserve(160);
+    LeitorDeDatas datas;
     std::string_view linha;
     while (leitor->proxima(linha)) {
         const std::string_view codigoRetorno = Campo(linha, 104, 2);
@@ -83,7 +84,7 @@ Resultado<ResultadoRelatorio> relatorioListagem(const TabelaParametros& parametr
             continue;
         }
         const std::string_view data = Campo(linha, 41, 10);
-        const auto chave = chaveDaData(data);
+        const auto chave = datas.chave(data);
         if (!chave) {
             return erroDeData(*leitor, data);
         }
@@ -95,7 +96,7 @@ Resultado<ResultadoRelatorio> relatorioListagem(const TabelaParametros& parametr
         acrescentaAlinhaEsquerda(linhaSaida, reg.nome, 30);
         reg.acrescentaContaFormatada(linhaSaida);
         linhaSaida.append("  ");
-        acrescentaValor(linhaSaida, reg.valor, 11);
+        acrescentaFormataValor(linhaSaida, reg.valor, 11);
         linhaSaida.push_back(' ');
         linhaSaida.append(data);
         if (listagem == Listagem::Rejeitados) {

@@ -4,9 +4,9 @@
 #include "reports/pecas.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstdint>
+#include <cstring>
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
 namespace veldra {
@@ -27,12 +27,79 @@ struct Totais {
     }
 };
 
+// The names are 40 bytes: eight at a time, multiplied and folded.
 struct HashNome {
     using is_transparent = void;
-    std::size_t operator()(std::string_view nome) const { return std::hash<std::string_view>{}(nome); }
+    std::size_t operator()(std::string_view nome) const {
+        std::uint64_t h = nome.size();
+        std::size_t i = 0;
+        for (; i + 8 <= nome.size(); i += 8) {
+            std::uint64_t bloco;
+            std::memcpy(&bloco, nome.data() + i, 8);
+            h = (h ^ bloco) * 0x9E3779B97F4A7C15ULL;
+        }
+        for (; i < nome.size(); ++i) {
+            h = (h ^ static_cast<unsigned char>(nome[i])) * 0x9E3779B97F4A7C15ULL;
+        }
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
 };
 
-using TotaisPorNome = std::unordered_map<std::string, Totais, HashNome, std::equal_to<>>;
+// The totals of each name: open addressing over a power-of-two table, so a lookup costs a
+// multiplication, no division.
+class TotaisPorNome final {
+public:
+    struct Cliente {
+        std::string nome;
+        Totais totais;
+    };
+
+    TotaisPorNome() : m_posicoes(1024) {}
+
+    Totais& de(std::string_view nome) {
+        if ((m_clientes.size() + 1) * 2 > m_posicoes.size()) {
+            cresce();
+        }
+        const std::size_t hash = HashNome{}(nome);
+        const std::size_t mascara = m_posicoes.size() - 1;
+        for (std::size_t i = hash & mascara;; i = (i + 1) & mascara) {
+            Posicao& p = m_posicoes[i];
+            if (p.indice == 0) {
+                m_clientes.push_back(Cliente{std::string(nome), {}});
+                p = Posicao{static_cast<std::uint32_t>(hash), m_clientes.size()};
+                return m_clientes.back().totais;
+            }
+            if (p.hash == static_cast<std::uint32_t>(hash) && m_clientes[p.indice - 1].nome == nome) {
+                return m_clientes[p.indice - 1].totais;
+            }
+        }
+    }
+
+    std::vector<Cliente>& clientes() { return m_clientes; }
+
+private:
+    struct Posicao {
+        std::uint32_t hash = 0;
+        std::size_t indice = 0; // 1-based into m_clientes; 0: free
+    };
+
+    void cresce() {
+        std::vector<Posicao> novas(m_posicoes.size() * 2);
+        const std::size_t mascara = novas.size() - 1;
+        for (std::size_t k = 0; k < m_clientes.size(); ++k) {
+            const std::size_t hash = HashNome{}(m_clientes[k].nome);
+            std::size_t i = hash & mascara;
+            while (novas[i].indice != 0) {
+                i = (i + 1) & mascara;
+            }
+            novas[i] = Posicao{static_cast<std::uint32_t>(hash), k + 1};
+        }
+        m_posicoes = std::move(novas);
+    }
+
+    std::vector<Posicao> m_posicoes;
+    std::vector<Cliente> m_clientes;
+};
 
 // The name (40 characters as stored) followed by the four money columns.
 void escreveLinha(std::string_view nome, const Totais& t, std::string& saida, CorpoRelatorio& corpo) {
@@ -65,34 +132,25 @@ Resultado<ResultadoRelatorio> relatorioLucro(const TabelaParametros& parametros,
         return leitor.erro();
     }
     TotaisPorNome porNome;
-    std::string ultimoNome;
-    Totais* ultimo = nullptr;
+    LeitorDeDatas datas;
     std::string_view linha;
     while (leitor->proxima(linha)) {
         const std::string_view data = Campo(linha, 41, 10);
-        const auto chave = chaveDaData(data);
+        const auto chave = datas.chave(data);
         if (!chave) {
             return erroDeData(*leitor, data);
         }
         if (!intervalo->contem(*chave)) {
             continue;
         }
-        const std::string_view nome = Campo(linha, 1, 40);
-        if (ultimo == nullptr || nome != ultimoNome) {
-            auto it = porNome.find(nome);
-            if (it == porNome.end()) {
-                it = porNome.emplace(std::string(nome), Totais{}).first;
-            }
-            ultimo = &it->second;
-            ultimoNome.assign(nome);
-        }
+        Totais& cliente = porNome.de(Campo(linha, 1, 40));
         const Centavos valor = valorEmCentavos(Campo(linha, 67, 10));
         const std::string_view codigoRetorno = Campo(linha, 104, 2);
-        ultimo->devedor = somaSaturada(ultimo->devedor, valor);
+        cliente.devedor = somaSaturada(cliente.devedor, valor);
         if (codigoRetorno == "00") {
-            ultimo->pago = somaSaturada(ultimo->pago, valor);
+            cliente.pago = somaSaturada(cliente.pago, valor);
         } else if (codigoRetorno != "  ") {
-            ultimo->rejeitado = somaSaturada(ultimo->rejeitado, valor);
+            cliente.rejeitado = somaSaturada(cliente.rejeitado, valor);
         }
     }
     if (auto fim = fimDaLeitura(*leitor); !fim) {
@@ -100,22 +158,17 @@ Resultado<ResultadoRelatorio> relatorioLucro(const TabelaParametros& parametros,
     }
     const std::uint64_t linhas = leitor->numeroLinha();
 
-    std::vector<const TotaisPorNome::value_type*> clientes;
-    clientes.reserve(porNome.size());
-    for (const auto& par : porNome) {
-        clientes.push_back(&par);
-    }
-    std::sort(clientes.begin(), clientes.end(),
-              [](const auto* a, const auto* b) { return a->first < b->first; });
+    auto& clientes = porNome.clientes();
+    std::sort(clientes.begin(), clientes.end(), [](const auto& a, const auto& b) { return a.nome < b.nome; });
 
     corpo.linha("NOME DO CLIENTE                             Tot Devedor       Tot Pago  Tot Rejeitado   Tot "
                 "Pendente");
     corpo.linha(regua('_', 80));
     std::string saida;
     Totais pesquisa;
-    for (const auto* cliente : clientes) {
-        escreveLinha(cliente->first, cliente->second, saida, corpo);
-        pesquisa.soma(cliente->second);
+    for (const auto& cliente : clientes) {
+        escreveLinha(cliente.nome, cliente.totais, saida, corpo);
+        pesquisa.soma(cliente.totais);
     }
     corpo.linha(regua('_', 80));
     escreveLinha(AlinhaEsquerda("Total da pesquisa:", 40), pesquisa, saida, corpo);

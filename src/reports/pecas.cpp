@@ -13,18 +13,6 @@ ModoConvenio modoConvenio(const TabelaParametros& parametros) {
 
 namespace pecas {
 
-namespace {
-
-bool digito(char c) {
-    return c >= '0' && c <= '9';
-}
-
-int doisDigitos(std::string_view t, std::size_t i) {
-    return (t[i] - '0') * 10 + (t[i + 1] - '0');
-}
-
-} // namespace
-
 std::string_view regua(char c, std::size_t vezes) {
     static const std::string sublinhado(128, '_');
     static const std::string hifens(128, '-');
@@ -51,27 +39,12 @@ void acrescentaNumero(std::string& linha, std::uint64_t n) {
     linha.append(texto, fim);
 }
 
-void acrescentaValor(std::string& linha, std::string_view campoValor, std::size_t largura) {
-    acrescentaValorDireita(linha, FormataValor(campoValor), largura);
-}
-
 void acrescentaTotal(std::string& linha, Centavos valor, std::size_t largura) {
     acrescentaValorDireita(linha, formataCentavos(valor), largura);
 }
 
-std::optional<int> chaveDaData(std::string_view texto) {
-    const std::string_view t = texto;
-    if (t.size() == 10 && t[2] == '/' && t[5] == '/' && digito(t[0]) && digito(t[1]) && digito(t[3]) &&
-        digito(t[4]) && digito(t[6]) && digito(t[7]) && digito(t[8]) && digito(t[9])) {
-        const int dia = doisDigitos(t, 0);
-        const int mes = doisDigitos(t, 3);
-        const int ano = doisDigitos(t, 6) * 100 + doisDigitos(t, 8);
-        if (!ehDataReal(dia, mes, ano)) {
-            return std::nullopt;
-        }
-        return ano * 10000 + mes * 100 + dia;
-    }
-    const auto data = lerData(t);
+std::optional<int> chaveDaDataLenta(std::string_view texto) {
+    const auto data = lerData(texto);
     if (!data) {
         return std::nullopt;
     }
@@ -110,7 +83,7 @@ void acrescentaDetalheDoDia(std::string& linha, const RegLancamento& reg, char l
     acrescentaAlinhaEsquerda(linha, reg.nome, 30);
     reg.acrescentaContaFormatada(linha);
     linha.append("  ");
-    acrescentaValor(linha, reg.valor, 15);
+    acrescentaFormataValor(linha, reg.valor, 15);
     linha.push_back(' ');
     linha.push_back(letra);
 }

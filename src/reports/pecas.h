@@ -4,6 +4,7 @@
 // lines of entries, the period test. Internal to the reports.
 
 #include "common/cp1252.h"
+#include "common/data.h"
 #include "common/dinheiro.h"
 #include "data/leitor_linhas.h"
 #include "data/parametros.h"
@@ -11,7 +12,9 @@
 #include "reports/corpo.h"
 #include "reports/relatorio.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,12 +36,65 @@ std::string linhaTotal(std::string_view rotulo, Centavos total);
 
 void acrescentaNumero(std::string& linha, std::uint64_t n);
 
-// FormataValor of an amount field, padded on the left to `largura`; a longer text stays whole.
-void acrescentaValor(std::string& linha, std::string_view campoValor, std::size_t largura);
 void acrescentaTotal(std::string& linha, Centavos valor, std::size_t largura);
 
 // A date read as a calendar date, as a number yyyymmdd; nothing when it is not a date.
-std::optional<int> chaveDaData(std::string_view texto);
+std::optional<int> chaveDaDataLenta(std::string_view texto);
+// The same, with the stored form dd/mm/yyyy read in line (every line of a period report
+// passes here).
+inline std::optional<int> chaveDaData(std::string_view t) {
+    if (t.size() == 10 && t[2] == '/' && t[5] == '/') {
+        const auto d = [&t](std::size_t i) {
+            return static_cast<unsigned>(static_cast<unsigned char>(t[i]) - '0');
+        };
+        const bool digitos = (d(0) < 10) & (d(1) < 10) & (d(3) < 10) & (d(4) < 10) & (d(6) < 10) &
+                             (d(7) < 10) & (d(8) < 10) & (d(9) < 10);
+        if (digitos) {
+            const int dia = static_cast<int>(d(0) * 10 + d(1));
+            const int mes = static_cast<int>(d(3) * 10 + d(4));
+            const int ano = static_cast<int>(d(6) * 1000 + d(7) * 100 + d(8) * 10 + d(9));
+            if (!ehDataReal(dia, mes, ano)) {
+                return std::nullopt;
+            }
+            return ano * 10000 + mes * 100 + dia;
+        }
+    }
+    return chaveDaDataLenta(t);
+}
+
+// chaveDaData with a memory of the date texts already read: an entry file holds few distinct
+// event dates, so most lines find theirs here with two comparisons.
+class LeitorDeDatas final {
+public:
+    std::optional<int> chave(std::string_view texto) {
+        if (texto.size() != 10) {
+            return chaveDaData(texto);
+        }
+        std::uint64_t inicio;
+        std::uint16_t fim;
+        std::memcpy(&inicio, texto.data(), 8);
+        std::memcpy(&fim, texto.data() + 8, 2);
+        Entrada& e = m_entradas[((inicio * 0x9E3779B97F4A7C15ULL) >> 54 ^ fim) & (kEntradas - 1)];
+        if (!e.ocupada || e.inicio != inicio || e.fim != fim) {
+            const auto lida = chaveDaData(texto);
+            if (!lida) {
+                return std::nullopt;
+            }
+            e = Entrada{inicio, fim, true, *lida};
+        }
+        return e.chave;
+    }
+
+private:
+    static constexpr std::size_t kEntradas = 1024;
+    struct Entrada {
+        std::uint64_t inicio = 0;
+        std::uint16_t fim = 0;
+        bool ocupada = false;
+        int chave = 0;
+    };
+    std::array<Entrada, kEntradas> m_entradas{};
+};
 
 // The dates of the period, or nothing when the dialog handed back no valid start date.
 struct Intervalo {
