@@ -70,7 +70,11 @@ Resultado<ResultadoRelatorio> relatorioExtratoCliente(const TabelaParametros& pa
     linhaSaida.reserve(160);
     std::string_view linha;
     while (leitor->proxima(linha)) {
-        if (Apara(Campo(linha, 1, 40)) != nome) {
+        const std::string_view campoNome = Campo(linha, 1, 40);
+        // Most lines differ in their first letter; the trimmed comparison decides the rest.
+        const bool outraLetra = !campoNome.empty() && !nome.empty() &&
+                                static_cast<unsigned char>(campoNome[0]) > 0x20 && campoNome[0] != nome[0];
+        if (outraLetra || Apara(campoNome) != nome) {
             continue;
         }
         const RegLancamento reg = RegLancamento::ler(linha);
