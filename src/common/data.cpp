@@ -36,6 +36,20 @@ std::optional<std::string> expandeAno(std::string_view aa) {
 } // namespace
 
 std::optional<Data> lerData(std::string_view texto) {
+    // The usual form, dd/mm/yyyy with nothing around it, read without the general scan.
+    if (texto.size() == 10 && texto[2] == '/' && texto[5] == '/') {
+        const char* s = texto.data();
+        const auto d = [s](int i) { return static_cast<unsigned>(s[i] - '0'); };
+        if (d(0) <= 9 && d(1) <= 9 && d(3) <= 9 && d(4) <= 9 && d(6) <= 9 && d(7) <= 9 && d(8) <= 9 &&
+            d(9) <= 9) {
+            const Data data{static_cast<int>(d(6) * 1000 + d(7) * 100 + d(8) * 10 + d(9)),
+                            static_cast<int>(d(3) * 10 + d(4)), static_cast<int>(d(0) * 10 + d(1))};
+            if (!ehDataReal(data.dia, data.mes, data.ano)) {
+                return std::nullopt;
+            }
+            return data;
+        }
+    }
     const std::string_view t = Apara(texto);
     std::size_t pos = 0;
     const auto dia = lerNumero(t, pos, 1, 2);

@@ -1,11 +1,26 @@
 #include "common/dinheiro.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
 
 namespace veldra {
 
 namespace {
+
+// Eight ASCII digits in one 64-bit word (first digit in the lowest byte).
+bool saoOitoDigitos(std::uint64_t v) {
+    return ((v & 0xF0F0F0F0F0F0F0F0u) | (((v + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) ==
+           0x3333333333333333u;
+}
+
+std::uint64_t valorDeOitoDigitos(std::uint64_t v) {
+    v -= 0x3030303030303030u;
+    v = (v * 10) + (v >> 8);
+    return (((v & 0x000000FF000000FFu) * 0x000F424000000064u) +
+            (((v >> 16) & 0x000000FF000000FFu) * 0x0000271000000001u)) >>
+           32;
+}
 
 bool ehNegativo(std::string_view texto) {
     return !texto.empty() && (texto.front() == '-' || texto.back() == '-');
@@ -80,15 +95,32 @@ std::string FormataValor(std::string_view texto) {
 }
 
 Centavos valorEmCentavos(std::string_view texto) {
-    constexpr auto maximo = static_cast<std::uint64_t>(std::numeric_limits<Centavos>::max());
-    constexpr std::uint64_t semRisco = (maximo - 9) / 10; // below it one more digit cannot overflow
+    if constexpr (std::endian::native == std::endian::little) {
+        // The usual entry amount: ten digits, read eight at a time.
+        if (texto.size() == 10) {
+            std::uint64_t oito = 0;
+            std::memcpy(&oito, texto.data(), 8);
+            const auto d8 = static_cast<unsigned char>(texto[8] - '0');
+            const auto d9 = static_cast<unsigned char>(texto[9] - '0');
+            if (saoOitoDigitos(oito) && d8 <= 9 && d9 <= 9) {
+                return static_cast<Centavos>(valorDeOitoDigitos(oito) * 100 + d8 * 10u + d9);
+            }
+        }
+    }
     std::uint64_t valor = 0;
-    for (const char c : texto) {
-        const auto d = static_cast<std::uint64_t>(static_cast<unsigned char>(c)) - '0';
-        if (d < 10) {
-            if (valor <= semRisco) {
+    if (texto.size() <= 18) {
+        // Eighteen digits cannot overflow: the common path, without checks.
+        for (const char c : texto) {
+            const auto d = static_cast<unsigned char>(c - '0');
+            if (d <= 9) {
                 valor = valor * 10 + d;
-            } else {
+            }
+        }
+    } else {
+        constexpr auto maximo = static_cast<std::uint64_t>(std::numeric_limits<Centavos>::max());
+        for (const char c : texto) {
+            const auto d = static_cast<unsigned char>(c - '0');
+            if (d <= 9) {
                 valor = (valor > (maximo - d) / 10) ? maximo : valor * 10 + d;
             }
         }

@@ -30,6 +30,7 @@ inline std::string_view Campo(std::string_view linha, std::size_t inicio, std::s
     }
     return linha.substr(inicio - 1, largura);
 }
+
 // Characters from position `inicio` (1-based) to the end.
 inline std::string_view CampoAteFim(std::string_view linha, std::size_t inicio) {
     if (inicio == 0 || inicio > linha.size()) {

@@ -7,7 +7,7 @@ namespace veldra {
 
 namespace {
 
-constexpr std::size_t kTamanhoInicial = std::size_t{1} << 20;
+constexpr std::size_t kTamanhoInicial = std::size_t{1} << 18;
 
 std::string_view semCr(const char* inicio, std::size_t tamanho) {
     if (tamanho > 0 && inicio[tamanho - 1] == '\r') {

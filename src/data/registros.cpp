@@ -9,16 +9,15 @@ namespace veldra {
 void acrescentaContaFormatada(std::string& linha, std::string_view agencia, std::string_view operacao,
                               std::string_view conta, std::string_view dv) {
     if (agencia.size() == 4 && operacao.size() == 3 && conta.size() == 8 && dv.size() == 1) {
-        // Every part full: nothing to fill, one append.
-        char texto[19];
-        std::memcpy(texto, agencia.data(), 4);
-        texto[4] = '.';
-        std::memcpy(texto + 5, operacao.data(), 3);
-        texto[8] = '.';
-        std::memcpy(texto + 9, conta.data(), 8);
-        texto[17] = '-';
-        texto[18] = dv[0];
-        linha.append(texto, sizeof texto);
+        char c[19];
+        std::memcpy(c, agencia.data(), 4);
+        c[4] = '.';
+        std::memcpy(c + 5, operacao.data(), 3);
+        c[8] = '.';
+        std::memcpy(c + 9, conta.data(), 8);
+        c[17] = '-';
+        c[18] = dv[0];
+        linha.append(c, sizeof c);
         return;
     }
     acrescentaZerosEsquerda(linha, agencia, 4);
@@ -48,7 +47,7 @@ std::string RegCliente::contaFormatada() const {
     return s;
 }
 
-RegLancamento RegLancamento::ler(std::string_view linha) {
+RegLancamento RegLancamento::lerCurta(std::string_view linha) {
     RegLancamento r;
     r.nome = Campo(linha, 1, 40);
     r.data = Campo(linha, 41, 10);
@@ -61,20 +60,6 @@ RegLancamento RegLancamento::ler(std::string_view linha) {
     r.codigoRetorno = Campo(linha, 104, 2);
     r.nsaRemessa = Campo(linha, 117, 6);
     return r;
-}
-
-Situacao RegLancamento::situacao() const {
-    if (codigoRetorno == "  ") {
-        return Situacao::Pendente;
-    }
-    if (codigoRetorno == "00") {
-        return Situacao::Concluido;
-    }
-    return Situacao::Rejeitado;
-}
-
-bool RegLancamento::nsaRemessaEmBranco() const {
-    return Apara(nsaRemessa).empty();
 }
 
 std::string RegLancamento::contaFormatada() const {

@@ -5,6 +5,7 @@
 // The fields are views into the line and live as long as it does.
 
 #include "common/dinheiro.h"
+#include "common/texto.h"
 
 #include <string>
 #include <string_view>
@@ -47,12 +48,35 @@ struct RegLancamento {
     std::string_view codigoRetorno; // 104-105
     std::string_view nsaRemessa;    // 117-122
 
-    static RegLancamento ler(std::string_view linha);
+    static RegLancamento ler(std::string_view linha) {
+        if (linha.size() >= 122) {
+            // A full line: every field at its place, without bounds checks.
+            const char* s = linha.data();
+            return {{s, 40},     {s + 40, 10}, {s + 50, 4},  {s + 54, 3},  {s + 57, 8},
+                    {s + 65, 1}, {s + 66, 10}, {s + 101, 1}, {s + 103, 2}, {s + 116, 6}};
+        }
+        return lerCurta(linha);
+    }
 
     // Two blanks: pending; "00": concluded; anything else, a short field included: rejected.
-    Situacao situacao() const;
+    Situacao situacao() const {
+        if (codigoRetorno.size() != 2) {
+            return Situacao::Rejeitado;
+        }
+        const unsigned codigo = static_cast<unsigned char>(codigoRetorno[0]) * 256u +
+                                static_cast<unsigned char>(codigoRetorno[1]);
+        return codigo == 0x2020u   ? Situacao::Pendente
+               : codigo == 0x3030u ? Situacao::Concluido
+                                   : Situacao::Rejeitado;
+    }
     // Blank when nothing is left after removing blanks and control characters at both ends.
-    bool nsaRemessaEmBranco() const;
+    bool nsaRemessaEmBranco() const {
+        bool algum = false;
+        for (const char c : nsaRemessa) {
+            algum |= static_cast<unsigned char>(c) > 0x20;
+        }
+        return !algum;
+    }
     // The amount counts in the totals of the reports of entries to be generated.
     bool entraNaSoma() const { return codigoSoma == "0"; }
     Centavos centavos() const { return valorEmCentavos(valor); }
@@ -60,6 +84,9 @@ struct RegLancamento {
         veldra::acrescentaContaFormatada(linha, agencia, operacao, conta, dv);
     }
     std::string contaFormatada() const;
+
+private:
+    static RegLancamento lerCurta(std::string_view linha);
 };
 
 } // namespace veldra

@@ -1,0 +1,177 @@
+#include "common/cp1252.h"
+#include "data/gravacao.h"
+#include "data/parametros.h"
+#include "pasta_teste.h"
+
+#include <gtest/gtest.h>
+
+namespace veldra {
+namespace {
+
+using testes::linhas;
+using testes::PastaTeste;
+
+// A parameter file in `pasta` whose slot 16 names that folder, plus the given lines.
+std::string arquivoComPasta(const PastaTeste& pasta, std::string_view extra) {
+    return linhas({"16:" + pasta.texto()}) + std::string(extra);
+}
+
+class Parametros : public ::testing::Test {
+protected:
+    TabelaParametros carrega(std::string_view conteudo) {
+        m_pasta.escreve("Veldra1.bin", conteudo);
+        TabelaParametros t;
+        const auto r = parametros(t, m_pasta.caminho());
+        EXPECT_TRUE(r) << (r ? "" : r.erro().mensagem());
+        return t;
+    }
+
+    PastaTeste m_pasta;
+};
+
+TEST_F(Parametros, LoadRules) {
+    const auto t = carrega(linhas({
+        "06:A",
+        "06:B",                     // a later line replaces an earlier one
+        "01:C:\\VELDRA\\remessa\\", // ":" inside the value
+        "10:   NOME   ",            // trimmed at both ends
+        "6:X",                      // ":" in column 2: skipped
+        "31:X",                     // outside 1-30
+        "00:X",
+        "98:0001AGENCIA CENTRO", // agency and group lines are not slots
+        "99:GRUPO01",
+        "",
+        "1",
+        "09:",
+        "+7:SETE",
+        " 8:OITO",
+    }));
+    EXPECT_EQ(t[6], "B");
+    EXPECT_EQ(t[1], "C:\\VELDRA\\remessa\\");
+    EXPECT_EQ(t[10], "NOME");
+    EXPECT_EQ(t[9], "");
+    EXPECT_EQ(t[7], "SETE");
+    EXPECT_EQ(t[8], "OITO");
+    for (const int vazio : {2, 3, 4, 5, 11, 30}) {
+        EXPECT_EQ(t[vazio], "") << vazio;
+    }
+}
+
+TEST_F(Parametros, SlotSixteenChoosesTheFile) {
+    // Slot 16 of 6 characters or more: the parameter file of that folder is read.
+    PastaTeste dados;
+    dados.escreve("VELDRA1.BIN", linhas({"06:DA PASTA DE DADOS"}));
+    TabelaParametros t;
+    t[16] = dados.texto();
+    m_pasta.escreve("Veldra1.bin", linhas({"06:DO PROGRAMA"}));
+    ASSERT_TRUE(parametros(t, m_pasta.caminho()));
+    EXPECT_EQ(t[6], "DA PASTA DE DADOS");
+    // Shorter than 6 characters: the program's folder.
+    t[16] = "/x/";
+    ASSERT_TRUE(parametros(t, m_pasta.caminho()));
+    EXPECT_EQ(t[6], "DO PROGRAMA");
+}
+
+TEST_F(Parametros, NumberThatIsNotANumberStopsTheLoad) {
+    m_pasta.escreve("Veldra1.bin", linhas({"05:123456110001", "ab:X", "06:NOME"}));
+    TabelaParametros t;
+    const auto r = parametros(t, m_pasta.caminho());
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.erro().mensagem(), "Número de parâmetro inválido na linha 2 de Veldra1.bin: \"ab:X\""_w);
+    EXPECT_EQ(t[5], "123456110001"); // read before the bad line
+    EXPECT_EQ(t[6], "");
+}
+
+TEST_F(Parametros, MissingFileIsAnError) {
+    TabelaParametros t;
+    t[6] = "ANTES";
+    const auto r = parametros(t, m_pasta.caminho());
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.erro().mensagem().find("Veldra1.bin"), std::string::npos);
+    EXPECT_EQ(t[6], "ANTES");
+}
+
+TEST_F(Parametros, RewriteKeepsSlotLinesThenNineLinesInOrder) {
+    std::string conteudo = arquivoComPasta(
+        m_pasta,
+        linhas({"98:0001AGENCIA CENTRO", "31:X", "00:X", "99:GRUPO01", "9 solto", "99:GRUPO02  DESCRICAO"}));
+    for (int slot = 1; slot <= 30; ++slot) {
+        if (slot != 16) {
+            conteudo += linhaSlot(slot, "V" + std::to_string(slot)) + "\r\n";
+        }
+    }
+    auto t = carrega(conteudo);
+    t[6] = "NOVO NOME";
+    ASSERT_TRUE(wparametros(t));
+    std::string esperado;
+    for (int slot = 1; slot <= 30; ++slot) {
+        esperado += linhaSlot(slot, slot == 16  ? m_pasta.texto()
+                                    : slot == 6 ? "NOVO NOME"
+                                                : "V" + std::to_string(slot));
+        esperado += "\r\n";
+    }
+    esperado += linhas({"98:0001AGENCIA CENTRO", "99:GRUPO01", "9 solto", "99:GRUPO02  DESCRICAO"});
+    EXPECT_EQ(m_pasta.le("Veldra1.bin"), esperado);
+    EXPECT_FALSE(m_pasta.existe("veldra1.tmp"));
+}
+
+TEST_F(Parametros, EmptySlotEighteenAddsTheFourteenDefaultLines) {
+    std::string conteudo = arquivoComPasta(m_pasta, linhas({"99:GRUPO01"}));
+    for (int slot = 1; slot <= 17; ++slot) {
+        if (slot != 16) {
+            conteudo += linhaSlot(slot, slot == 17 ? "25" : "X") + "\r\n";
+        }
+    }
+    auto t = carrega(conteudo);
+    ASSERT_TRUE(wparametros(t));
+    const std::string novo = m_pasta.le("Veldra1.bin");
+    const std::string cauda =
+        linhas({"17:25", "17:20916/05/2008", "18:25", "19:00", "20:00", "21:00", "22:00", "23:00", "24:00",
+                "25:00", "26:00", "27:00", "28:00", "29:00", "30:00", "99:GRUPO01"});
+    ASSERT_GE(novo.size(), cauda.size());
+    EXPECT_EQ(novo.substr(novo.size() - cauda.size()), cauda);
+    // The next load takes the later slot 17 line.
+    TabelaParametros recarregada;
+    ASSERT_TRUE(parametros(recarregada, m_pasta.caminho()));
+    EXPECT_EQ(recarregada[17], "20916/05/2008");
+    EXPECT_EQ(recarregada[18], "25");
+}
+
+TEST_F(Parametros, FewerThanSixteenSlotsLeaveTheFileAsItWas) {
+    std::string conteudo = arquivoComPasta(m_pasta, {});
+    for (int slot = 1; slot <= 15; ++slot) {
+        conteudo += linhaSlot(slot, "X") + "\r\n";
+    }
+    // 01-15 and 16: sixteen slots, replaced.
+    auto t = carrega(conteudo);
+    t[6] = "MUDOU";
+    ASSERT_TRUE(wparametros(t));
+    EXPECT_NE(m_pasta.le("Veldra1.bin").find("06:MUDOU\r\n"), std::string::npos);
+    // Fifteen: the file stays.
+    const std::string antes = m_pasta.le("Veldra1.bin");
+    t[5].clear();
+    t[6] = "DE NOVO";
+    ASSERT_TRUE(wparametros(t));
+    EXPECT_EQ(m_pasta.le("Veldra1.bin"), antes);
+    EXPECT_FALSE(m_pasta.existe("veldra1.tmp"));
+}
+
+TEST_F(Parametros, FailedRewriteLeavesTheOldFileWhole) {
+    std::string conteudo = arquivoComPasta(m_pasta, linhas({"99:GRUPO01"}));
+    for (int slot = 1; slot <= 30; ++slot) {
+        if (slot != 16) {
+            conteudo += linhaSlot(slot, "X") + "\r\n";
+        }
+    }
+    auto t = carrega(conteudo);
+    t[6] = "NAO GRAVADO";
+    testes::defineGanchoAntesDeRenomear([](const std::filesystem::path&) { return false; });
+    const auto r = wparametros(t);
+    testes::defineGanchoAntesDeRenomear(nullptr);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(m_pasta.le("Veldra1.bin"), conteudo);
+    EXPECT_FALSE(m_pasta.existe("veldra1.tmp"));
+}
+
+} // namespace
+} // namespace veldra

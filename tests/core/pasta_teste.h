@@ -1,0 +1,88 @@
+#pragma once
+
+// A fresh temporary folder per test, removed afterwards, with small helpers to write and read
+// files as exact bytes.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace veldra::testes {
+
+class PastaTeste final {
+public:
+    PastaTeste() {
+        std::string modelo = (std::filesystem::temp_directory_path() / "veldra-teste-XXXXXX").string();
+        if (::mkdtemp(modelo.data()) == nullptr) {
+            std::abort();
+        }
+        m_caminho = modelo;
+    }
+    PastaTeste(const PastaTeste&) = delete;
+    PastaTeste& operator=(const PastaTeste&) = delete;
+    ~PastaTeste() {
+        std::error_code erro;
+        std::filesystem::permissions(m_caminho, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, erro);
+        std::filesystem::remove_all(m_caminho, erro);
+    }
+
+    const std::filesystem::path& caminho() const { return m_caminho; }
+    std::filesystem::path operator/(std::string_view nome) const { return m_caminho / std::string(nome); }
+
+    // The folder as the parameter file stores it: ending in "/".
+    std::string texto() const { return m_caminho.string() + "/"; }
+
+    void escreve(std::string_view nome, std::string_view bytes) const {
+        std::ofstream f(*this / nome, std::ios::binary | std::ios::trunc);
+        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    std::string le(std::string_view nome) const { return leArquivo(*this / nome); }
+
+    bool existe(std::string_view nome) const { return std::filesystem::exists(*this / nome); }
+
+    static std::string leArquivo(const std::filesystem::path& arquivo) {
+        std::ifstream f(arquivo, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+
+private:
+    std::filesystem::path m_caminho;
+};
+
+// Makes `pasta` read-only for this process. Root ignores permissions, so a root process
+// first hands the folder to the unprivileged user "nobody" and becomes that user: call it only
+// in a child process (a death test), never in the test process itself.
+inline void tornaSomenteLeitura(const std::filesystem::path& pasta) {
+    if (::geteuid() == 0) {
+        constexpr uid_t ninguem = 65534;
+        for (const auto& entrada : std::filesystem::recursive_directory_iterator(pasta)) {
+            [[maybe_unused]] const int r = ::chown(entrada.path().c_str(), ninguem, ninguem);
+        }
+        [[maybe_unused]] const int r1 = ::chown(pasta.c_str(), ninguem, ninguem);
+        [[maybe_unused]] const int r2 = ::setgid(ninguem);
+        if (::setuid(ninguem) != 0) {
+            std::abort();
+        }
+    }
+    std::filesystem::permissions(pasta,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+}
+
+// Lines joined with CR LF after each one.
+inline std::string linhas(std::initializer_list<std::string_view> lista) {
+    std::string s;
+    for (const auto l : lista) {
+        s.append(l).append("\r\n");
+    }
+    return s;
+}
+
+} // namespace veldra::testes
