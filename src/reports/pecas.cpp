@@ -43,7 +43,7 @@ void acrescentaTotal(std::string& linha, Centavos valor, std::size_t largura) {
     acrescentaValorDireita(linha, formataCentavos(valor), largura);
 }
 
-std::optional<int> chaveDaDataLenta(std::string_view texto) {
+std::optional<int> chaveDaData(std::string_view texto) {
     const auto data = lerData(texto);
     if (!data) {
         return std::nullopt;

@@ -39,28 +39,7 @@ void acrescentaNumero(std::string& linha, std::uint64_t n);
 void acrescentaTotal(std::string& linha, Centavos valor, std::size_t largura);
 
 // A date read as a calendar date, as a number yyyymmdd; nothing when it is not a date.
-std::optional<int> chaveDaDataLenta(std::string_view texto);
-// The same, with the stored form dd/mm/yyyy read in line (every line of a period report
-// passes here).
-inline std::optional<int> chaveDaData(std::string_view t) {
-    if (t.size() == 10 && t[2] == '/' && t[5] == '/') {
-        const auto d = [&t](std::size_t i) {
-            return static_cast<unsigned>(static_cast<unsigned char>(t[i]) - '0');
-        };
-        const bool digitos = (d(0) < 10) & (d(1) < 10) & (d(3) < 10) & (d(4) < 10) & (d(6) < 10) &
-                             (d(7) < 10) & (d(8) < 10) & (d(9) < 10);
-        if (digitos) {
-            const int dia = static_cast<int>(d(0) * 10 + d(1));
-            const int mes = static_cast<int>(d(3) * 10 + d(4));
-            const int ano = static_cast<int>(d(6) * 1000 + d(7) * 100 + d(8) * 10 + d(9));
-            if (!ehDataReal(dia, mes, ano)) {
-                return std::nullopt;
-            }
-            return ano * 10000 + mes * 100 + dia;
-        }
-    }
-    return chaveDaDataLenta(t);
-}
+std::optional<int> chaveDaData(std::string_view texto);
 
 // chaveDaData with a memory of the date texts already read: an entry file holds few distinct
 // event dates, so most lines find theirs here with two comparisons.
