@@ -35,16 +35,6 @@ std::optional<std::string> expandeAno(std::string_view aa) {
 
 } // namespace
 
-bool ehDataReal(int dia, int mes, int ano) {
-    if (ano < 1 || ano > 9999 || mes < 1 || mes > 12 || dia < 1) {
-        return false;
-    }
-    static constexpr int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool bissexto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
-    const int maximo = (mes == 2 && bissexto) ? 29 : dias[mes - 1];
-    return dia <= maximo;
-}
-
 std::optional<Data> lerData(std::string_view texto) {
     // The usual form, dd/mm/yyyy with nothing around it, read without the general scan.
     if (texto.size() == 10 && texto[2] == '/' && texto[5] == '/') {

@@ -18,7 +18,19 @@ struct Data {
     auto operator<=>(const Data&) const = default;
 };
 
-bool ehDataReal(int dia, int mes, int ano);
+// A real day of the Gregorian calendar, years 1 to 9999. (Inline: the period reports test
+// the date of every line.)
+inline bool ehDataReal(int dia, int mes, int ano) {
+    if (ano < 1 || ano > 9999 || mes < 1 || mes > 12 || dia < 1) {
+        return false;
+    }
+    static constexpr int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (dia <= dias[mes - 1]) {
+        return true;
+    }
+    // 29 February of a leap year.
+    return mes == 2 && dia == 29 && (ano % 4 == 0 && (ano % 100 != 0 || ano % 400 == 0));
+}
 
 // Reads a date as a calendar date: blanks around it are ignored; day and month of one or
 // two digits, a four-digit year, "/" between them, and a real date.

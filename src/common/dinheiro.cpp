@@ -28,39 +28,69 @@ bool ehNegativo(std::string_view texto) {
 
 } // namespace
 
-std::string FormataValor(std::string_view texto) {
-    std::string digitos;
-    digitos.reserve(texto.size());
-    for (const char c : texto) {
-        if (c >= '0' && c <= '9' && !(digitos.empty() && c == '0')) {
-            digitos.push_back(c);
+void acrescentaFormataValor(std::string& saida, std::string_view texto, std::size_t largura) {
+    // The digits of the amount, leading zeros dropped wherever they stand; more than 20 of
+    // them are shown as they are.
+    char digitos[21];
+    std::size_t n = 0;
+    std::size_t primeiro = texto.size();
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const auto d = static_cast<unsigned>(static_cast<unsigned char>(texto[i])) - '0';
+        if (d >= 10 || (n == 0 && d == 0)) {
+            continue;
         }
+        if (n == 0) {
+            primeiro = i;
+        }
+        if (n < sizeof digitos) {
+            digitos[n] = texto[i];
+        }
+        ++n;
     }
-    const std::size_t n = digitos.size();
-    std::string saida;
+    char montado[32];
+    std::size_t m = 0;
     if (n == 0) {
-        saida = "0,00";
-    } else if (n == 1) {
-        saida = "0,0" + digitos;
-    } else if (n == 2) {
-        saida = "0," + digitos;
-    } else if (n > 20) {
-        saida = digitos;
-    } else {
+        std::memcpy(montado, "0,00", 4);
+        m = 4;
+    } else if (n <= 2) {
+        std::memcpy(montado, n == 1 ? "0,0" : "0,", 4 - n);
+        m = 4 - n;
+        std::memcpy(montado + m, digitos, n);
+        m += n;
+    } else if (n <= 20) {
         const std::size_t inteiros = n - 2;
-        saida.reserve(n + 1 + inteiros / 3);
         for (std::size_t i = 0; i < inteiros; ++i) {
             if (i > 0 && (inteiros - i) % 3 == 0) {
-                saida.push_back('.');
+                montado[m++] = '.';
             }
-            saida.push_back(digitos[i]);
+            montado[m++] = digitos[i];
         }
-        saida.push_back(',');
-        saida.append(digitos, inteiros, 2);
+        montado[m++] = ',';
+        montado[m++] = digitos[n - 2];
+        montado[m++] = digitos[n - 1];
+    } else {
+        const std::size_t tamanho = n + (ehNegativo(texto) ? 1 : 0);
+        if (tamanho < largura) {
+            saida.append(largura - tamanho, ' ');
+        }
+        for (std::size_t i = primeiro; i < texto.size(); ++i) {
+            if (texto[i] >= '0' && texto[i] <= '9') {
+                saida.push_back(texto[i]);
+            }
+        }
     }
     if (ehNegativo(texto)) {
-        saida.push_back('-');
+        montado[m++] = '-';
     }
+    if (n <= 20 && m < largura) {
+        saida.append(largura - m, ' ');
+    }
+    saida.append(montado, m);
+}
+
+std::string FormataValor(std::string_view texto) {
+    std::string saida;
+    acrescentaFormataValor(saida, texto);
     return saida;
 }
 

@@ -15,6 +15,9 @@ using Centavos = std::int64_t;
 // 1.234,56; negative amounts end with "-". Leading zeros are dropped whatever stands before
 // them. More than 20 digits come back as the digits alone.
 std::string FormataValor(std::string_view texto);
+// The same text appended to `saida` without a temporary (for the report loops), filled with
+// blanks on the left up to `largura`; a longer text is kept whole.
+void acrescentaFormataValor(std::string& saida, std::string_view texto, std::size_t largura = 0);
 
 // The value of an amount text, in centavos: its digits read as a number, negative when the
 // first or last character is "-". A text without digits is 0; a value beyond the range of

@@ -6,10 +6,6 @@ namespace veldra {
 
 namespace {
 
-bool ehBrancoOuControle(char c) {
-    return static_cast<unsigned char>(c) <= 0x20;
-}
-
 // What LimpaTexto makes of each byte: the byte itself, its plain letter, or a blank.
 constexpr std::array<char, 256> tabelaLimpeza() {
     std::array<char, 256> t{};
@@ -39,33 +35,7 @@ constexpr std::array<char, 256> tabelaLimpeza() {
 
 constexpr std::array<char, 256> kLimpeza = tabelaLimpeza();
 
-void acrescentaAlinhado(std::string& linha, std::string_view texto, std::size_t largura, char enchimento,
-                        bool encherEsquerda) {
-    if (texto.size() >= largura) {
-        linha.append(texto.substr(0, largura));
-        return;
-    }
-    const std::size_t falta = largura - texto.size();
-    if (encherEsquerda) {
-        linha.append(falta, enchimento);
-        linha.append(texto);
-    } else {
-        linha.append(texto);
-        linha.append(falta, enchimento);
-    }
-}
-
 } // namespace
-
-std::string_view Apara(std::string_view texto) {
-    while (!texto.empty() && ehBrancoOuControle(texto.front())) {
-        texto.remove_prefix(1);
-    }
-    while (!texto.empty() && ehBrancoOuControle(texto.back())) {
-        texto.remove_suffix(1);
-    }
-    return texto;
-}
 
 std::string LimpaTexto(std::string_view texto) {
     std::string saida(texto.size(), ' ');
@@ -142,25 +112,6 @@ std::string FormataConta(std::string_view conta) {
         saida.push_back(conta[n - 1]);
     }
     return saida;
-}
-
-void acrescentaAlinhaDireita(std::string& linha, std::string_view texto, std::size_t largura) {
-    acrescentaAlinhado(linha, texto, largura, ' ', true);
-}
-
-void acrescentaAlinhaEsquerda(std::string& linha, std::string_view texto, std::size_t largura) {
-    acrescentaAlinhado(linha, texto, largura, ' ', false);
-}
-
-void acrescentaZerosEsquerda(std::string& linha, std::string_view texto, std::size_t largura) {
-    acrescentaAlinhado(linha, texto, largura, '0', true);
-}
-
-void acrescentaValorDireita(std::string& linha, std::string_view valor, std::size_t largura) {
-    if (valor.size() < largura) {
-        linha.append(largura - valor.size(), ' ');
-    }
-    linha.append(valor);
 }
 
 std::string AlinhaDireita(std::string_view texto, std::size_t largura) {

@@ -11,7 +11,16 @@
 namespace veldra {
 
 // Blanks and control characters (bytes up to 0x20) removed at both ends.
-std::string_view Apara(std::string_view texto);
+// (Inline: the report loops call these for every field of every line.)
+inline std::string_view Apara(std::string_view texto) {
+    while (!texto.empty() && static_cast<unsigned char>(texto.front()) <= 0x20) {
+        texto.remove_prefix(1);
+    }
+    while (!texto.empty() && static_cast<unsigned char>(texto.back()) <= 0x20) {
+        texto.remove_suffix(1);
+    }
+    return texto;
+}
 
 // Characters from position `inicio` (1-based) for `largura` bytes; shorter or empty when
 // the text ends before.
@@ -44,12 +53,43 @@ std::string AlinhaDireita(std::string_view texto, std::size_t largura);
 std::string AlinhaEsquerda(std::string_view texto, std::size_t largura);
 std::string ZerosEsquerda(std::string_view texto, std::size_t largura);
 
-void acrescentaAlinhaDireita(std::string& linha, std::string_view texto, std::size_t largura);
-void acrescentaAlinhaEsquerda(std::string& linha, std::string_view texto, std::size_t largura);
-void acrescentaZerosEsquerda(std::string& linha, std::string_view texto, std::size_t largura);
+namespace detail {
+
+inline void acrescentaAlinhado(std::string& linha, std::string_view texto, std::size_t largura,
+                               char enchimento, bool encherEsquerda) {
+    if (texto.size() >= largura) {
+        linha.append(texto.data(), largura);
+        return;
+    }
+    const std::size_t falta = largura - texto.size();
+    if (encherEsquerda) {
+        linha.append(falta, enchimento);
+        linha.append(texto);
+    } else {
+        linha.append(texto);
+        linha.append(falta, enchimento);
+    }
+}
+
+} // namespace detail
+
+inline void acrescentaAlinhaDireita(std::string& linha, std::string_view texto, std::size_t largura) {
+    detail::acrescentaAlinhado(linha, texto, largura, ' ', true);
+}
+inline void acrescentaAlinhaEsquerda(std::string& linha, std::string_view texto, std::size_t largura) {
+    detail::acrescentaAlinhado(linha, texto, largura, ' ', false);
+}
+inline void acrescentaZerosEsquerda(std::string& linha, std::string_view texto, std::size_t largura) {
+    detail::acrescentaAlinhado(linha, texto, largura, '0', true);
+}
 
 // Money texts are never cut: filled with blanks on the left up to `largura`, and kept whole
 // when longer.
-void acrescentaValorDireita(std::string& linha, std::string_view valor, std::size_t largura);
+inline void acrescentaValorDireita(std::string& linha, std::string_view valor, std::size_t largura) {
+    if (valor.size() < largura) {
+        linha.append(largura - valor.size(), ' ');
+    }
+    linha.append(valor);
+}
 
 } // namespace veldra

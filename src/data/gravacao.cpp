@@ -66,38 +66,92 @@ void defineGanchoAntesDeRenomear(GanchoAntesDeRenomear gancho) {
 
 } // namespace testes
 
-Resultado<void> substituiArquivo(const std::filesystem::path& alvo, const std::filesystem::path& trabalho,
-                                 std::string_view conteudo) {
-    mode_t modo = 0666;
+SubstituicaoArquivo::SubstituicaoArquivo(std::filesystem::path alvo, std::filesystem::path trabalho,
+                                         int descritor)
+    : m_alvo(std::move(alvo)), m_trabalho(std::move(trabalho)), m_descritor(descritor) {}
+
+SubstituicaoArquivo::SubstituicaoArquivo(SubstituicaoArquivo&& outro) noexcept
+    : m_alvo(std::move(outro.m_alvo)), m_trabalho(std::move(outro.m_trabalho)),
+      m_descritor(outro.m_descritor) {
+    outro.m_descritor = -1;
+}
+
+SubstituicaoArquivo::~SubstituicaoArquivo() {
+    if (m_descritor >= 0) {
+        ::close(m_descritor);
+        ::unlink(m_trabalho.c_str());
+    }
+}
+
+Resultado<SubstituicaoArquivo> SubstituicaoArquivo::inicia(const std::filesystem::path& alvo,
+                                                           const std::filesystem::path& trabalho) {
     struct stat atual {};
     const bool alvoExiste = ::stat(alvo.c_str(), &atual) == 0;
-    if (alvoExiste) {
-        modo = atual.st_mode & 07777;
-    }
-    Descritor fd(::open(trabalho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (fd.get() < 0) {
+    const int fd = ::open(trabalho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
         return Erro::doSistema(Erro::Tipo::Gravar, trabalho, errno);
     }
-    const auto falha = [&](Erro::Tipo tipo, const std::filesystem::path& arquivo) {
-        const int codigo = errno;
-        ::unlink(trabalho.c_str());
-        return Erro::doSistema(tipo, arquivo, codigo);
-    };
     if (alvoExiste) {
-        ::fchmod(fd.get(), modo);
+        ::fchmod(fd, atual.st_mode & 07777);
     }
-    if (!gravaTudo(fd.get(), conteudo) || ::fsync(fd.get()) != 0 || fd.fecha() != 0) {
-        return falha(Erro::Tipo::Gravar, trabalho);
+    return SubstituicaoArquivo(alvo, trabalho, fd);
+}
+
+Erro SubstituicaoArquivo::falha(Erro::Tipo tipo, const std::filesystem::path& arquivo) {
+    const int codigo = errno;
+    if (m_descritor >= 0) {
+        ::close(m_descritor);
+        m_descritor = -1;
     }
-    if (g_ganchoAntesDeRenomear != nullptr && !g_ganchoAntesDeRenomear(trabalho)) {
-        errno = EIO;
-        return falha(Erro::Tipo::Substituir, alvo);
+    ::unlink(m_trabalho.c_str());
+    return Erro::doSistema(tipo, arquivo, codigo);
+}
+
+Resultado<void> SubstituicaoArquivo::grava(std::string_view dados) {
+    if (m_descritor < 0) {
+        errno = EBADF;
+        return Erro::doSistema(Erro::Tipo::Gravar, m_trabalho, errno);
     }
-    if (::rename(trabalho.c_str(), alvo.c_str()) != 0) {
-        return falha(Erro::Tipo::Substituir, alvo);
+    if (!gravaTudo(m_descritor, dados)) {
+        return falha(Erro::Tipo::Gravar, m_trabalho);
     }
-    sincronizaPasta(alvo.parent_path());
     return {};
+}
+
+Resultado<void> SubstituicaoArquivo::conclui() {
+    if (m_descritor < 0) {
+        errno = EBADF;
+        return Erro::doSistema(Erro::Tipo::Gravar, m_trabalho, errno);
+    }
+    if (::fsync(m_descritor) != 0) {
+        return falha(Erro::Tipo::Gravar, m_trabalho);
+    }
+    const int fd = m_descritor;
+    m_descritor = -1;
+    if (::close(fd) != 0) {
+        return falha(Erro::Tipo::Gravar, m_trabalho);
+    }
+    if (g_ganchoAntesDeRenomear != nullptr && !g_ganchoAntesDeRenomear(m_trabalho)) {
+        errno = EIO;
+        return falha(Erro::Tipo::Substituir, m_alvo);
+    }
+    if (::rename(m_trabalho.c_str(), m_alvo.c_str()) != 0) {
+        return falha(Erro::Tipo::Substituir, m_alvo);
+    }
+    sincronizaPasta(m_alvo.parent_path());
+    return {};
+}
+
+Resultado<void> substituiArquivo(const std::filesystem::path& alvo, const std::filesystem::path& trabalho,
+                                 std::string_view conteudo) {
+    auto substituicao = SubstituicaoArquivo::inicia(alvo, trabalho);
+    if (!substituicao) {
+        return substituicao.erro();
+    }
+    if (auto r = substituicao->grava(conteudo); !r) {
+        return r;
+    }
+    return substituicao->conclui();
 }
 
 Resultado<void> criaSeAusente(const std::filesystem::path& arquivo) {

@@ -17,6 +17,30 @@ namespace veldra {
 Resultado<void> substituiArquivo(const std::filesystem::path& alvo, const std::filesystem::path& trabalho,
                                  std::string_view conteudo);
 
+// The same replacement written piece by piece, for contents too large to hold in memory:
+// `inicia` creates the work file, `grava` appends to it, `conclui` flushes it and renames it
+// over the target. Until `conclui` has succeeded the target is as it was; an object destroyed
+// before that, or after a failure, removes its work file.
+class SubstituicaoArquivo final {
+public:
+    static Resultado<SubstituicaoArquivo> inicia(const std::filesystem::path& alvo,
+                                                 const std::filesystem::path& trabalho);
+    SubstituicaoArquivo(SubstituicaoArquivo&& outro) noexcept;
+    SubstituicaoArquivo& operator=(SubstituicaoArquivo&&) = delete;
+    ~SubstituicaoArquivo();
+
+    Resultado<void> grava(std::string_view dados);
+    Resultado<void> conclui();
+
+private:
+    SubstituicaoArquivo(std::filesystem::path alvo, std::filesystem::path trabalho, int descritor);
+    Erro falha(Erro::Tipo tipo, const std::filesystem::path& arquivo);
+
+    std::filesystem::path m_alvo;
+    std::filesystem::path m_trabalho;
+    int m_descritor;
+};
+
 // Creates `arquivo` with no lines when it does not exist; an existing file is left alone.
 Resultado<void> criaSeAusente(const std::filesystem::path& arquivo);
 

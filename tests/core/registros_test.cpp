@@ -52,7 +52,8 @@ TEST(RegLancamento, ShortAndEmptyLines) {
     const std::string completa =
         lancamento("ANA", "05/01/2026", "0123001000456787", "-000001000", '1', "  ", "      ");
     // Ends after the date: no pending code, so rejected; blank remittance mark.
-    const auto curta = RegLancamento::ler(completa.substr(0, 52));
+    const std::string linhaCurta = completa.substr(0, 52); // the fields are views into it
+    const auto curta = RegLancamento::ler(linhaCurta);
     EXPECT_EQ(curta.data, "05/01/2026");
     EXPECT_EQ(curta.agencia, "01");
     EXPECT_EQ(curta.conta, "");
@@ -67,7 +68,8 @@ TEST(RegLancamento, ShortAndEmptyLines) {
     EXPECT_EQ(vazia.situacao(), Situacao::Rejeitado);
     EXPECT_TRUE(vazia.nsaRemessaEmBranco());
 
-    const auto pendente = RegLancamento::ler(completa.substr(0, 105));
+    const std::string linhaPendente = completa.substr(0, 105);
+    const auto pendente = RegLancamento::ler(linhaPendente);
     EXPECT_EQ(pendente.situacao(), Situacao::Pendente);
     EXPECT_EQ(pendente.centavos(), -1000);
     EXPECT_FALSE(pendente.entraNaSoma());
@@ -104,7 +106,8 @@ TEST(RegCliente, FieldsByColumn) {
     EXPECT_EQ(c.identificacao, "ID-77" + std::string(20, ' '));
     EXPECT_EQ(c.grupo, "GRUPO01");
     // A line of exactly 56 characters: empty identification and group.
-    const auto curto = RegCliente::ler(linha.substr(0, 56));
+    const std::string linhaCurta = linha.substr(0, 56); // the fields are views into it
+    const auto curto = RegCliente::ler(linhaCurta);
     EXPECT_EQ(curto.dv, "7");
     EXPECT_EQ(curto.identificacao, "");
     EXPECT_EQ(curto.grupo, "");

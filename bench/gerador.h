@@ -1,0 +1,26 @@
+#pragma once
+
+// Writes a complete data folder of an agreement: the parameter file (slot 16 = the folder),
+// clients, entries, removed entries, the return log and a FEBRABAN 150 remittance file. Used
+// for the benchmarks (many entries, reproducible from a seed) and for the demo folder of the
+// desktop program (a small, friendly agreement).
+
+#include "common/data.h"
+#include "common/erro.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace veldra::gerador {
+
+struct Opcoes {
+    std::filesystem::path pasta;
+    std::uint64_t lancamentos = 1000;
+    std::uint64_t semente = 1;
+    bool demo = false;
+    Data hoje; // the demo's entries fall around this date
+};
+
+Resultado<void> geraPasta(const Opcoes& opcoes);
+
+} // namespace veldra::gerador

@@ -1,0 +1,86 @@
+#pragma once
+
+// Where a report writes its body (the lines of relatorio.tmp): one call per line, the CR LF
+// line end added here. Lines are gathered in a buffer and handed to the destination in large
+// pieces, so a report of a million lines makes a few hundred writes.
+
+#include "common/erro.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace veldra {
+
+class CorpoRelatorio {
+public:
+    explicit CorpoRelatorio(std::size_t limite) : m_limite(limite) { m_buffer.reserve(limite + 256); }
+    virtual ~CorpoRelatorio() = default;
+    CorpoRelatorio(const CorpoRelatorio&) = delete;
+    CorpoRelatorio& operator=(const CorpoRelatorio&) = delete;
+
+    void linha(std::string_view texto) {
+        m_buffer.append(texto);
+        m_buffer.append("\r\n", 2);
+        if (m_buffer.size() >= m_limite) {
+            descarrega();
+        }
+    }
+
+    // Hands what is still buffered to the destination; the first failure of any write.
+    Resultado<void> conclui();
+    // Drops what is still buffered (a report that stopped with an error).
+    void descarta() { m_buffer.clear(); }
+    // Whether part of the body has already reached the destination.
+    bool jaGravou() const { return m_gravou; }
+
+protected:
+    // Writes the bytes to the destination; an error when it could not.
+    virtual Resultado<void> grava(std::string_view bytes) = 0;
+
+private:
+    void descarrega();
+
+    std::string m_buffer;
+    std::size_t m_limite;
+    bool m_gravou = false;
+    std::optional<Erro> m_erro;
+};
+
+// The body kept in memory (the tests, and small bodies).
+class CorpoEmTexto final : public CorpoRelatorio {
+public:
+    CorpoEmTexto() : CorpoRelatorio(std::size_t{1} << 16) {}
+    // Everything written so far, buffer included.
+    const std::string& texto();
+
+protected:
+    Resultado<void> grava(std::string_view bytes) override;
+
+private:
+    std::string m_texto;
+};
+
+// The body written to a file descriptor: standard output, or the body file relatorio.tmp
+// made by `criaArquivo` (created or emptied; closed with the object).
+class CorpoEmDescritor final : public CorpoRelatorio {
+public:
+    CorpoEmDescritor(int descritor, std::filesystem::path nome, std::size_t limite, bool fechaNoFim = false)
+        : CorpoRelatorio(limite), m_descritor(descritor), m_nome(std::move(nome)), m_fechaNoFim(fechaNoFim) {}
+    ~CorpoEmDescritor() override;
+
+    static Resultado<std::unique_ptr<CorpoEmDescritor>> criaArquivo(const std::filesystem::path& arquivo);
+
+protected:
+    Resultado<void> grava(std::string_view bytes) override;
+
+private:
+    int m_descritor;
+    std::filesystem::path m_nome;
+    bool m_fechaNoFim;
+};
+
+} // namespace veldra

@@ -1,0 +1,114 @@
+#include "reports/extrato_cliente.h"
+
+#include "common/texto.h"
+#include "reports/pecas.h"
+#include "reports/retorno.h"
+
+#include <algorithm>
+
+namespace veldra {
+
+using namespace pecas;
+
+namespace {
+
+// The key of the alphabetical order: accents folded, upper case.
+std::string chaveAlfabetica(std::string_view nome) {
+    std::string chave = LimpaTexto(nome);
+    for (char& c : chave) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return chave;
+}
+
+} // namespace
+
+Resultado<std::vector<std::string>> nomesDosClientes(const TabelaParametros& parametros) {
+    auto leitor = abreDados(parametros, kArquivoClientes);
+    if (!leitor) {
+        return leitor.erro();
+    }
+    std::vector<std::pair<std::string, std::string>> lista;
+    std::string_view linha;
+    while (leitor->proxima(linha)) {
+        const std::string_view nome = Campo(linha, 1, 40);
+        lista.emplace_back(chaveAlfabetica(nome), std::string(nome));
+    }
+    if (auto fim = fimDaLeitura(*leitor); !fim) {
+        return fim.erro();
+    }
+    std::sort(lista.begin(), lista.end());
+    std::vector<std::string> nomes;
+    nomes.reserve(lista.size());
+    for (auto& [chave, nome] : lista) {
+        nomes.push_back(std::move(nome));
+    }
+    return nomes;
+}
+
+bool mesmoCliente(std::string_view item, std::string_view nome) {
+    return Apara(item) == Apara(nome);
+}
+
+Resultado<ResultadoRelatorio> relatorioExtratoCliente(const TabelaParametros& parametros,
+                                                      std::string_view itemEscolhido, bool removidos,
+                                                      ModoConvenio modo, CorpoRelatorio& corpo) {
+    ResultadoRelatorio resultado;
+    resultado.titulo = "VELDRA9 - CLIENTE DE " + parametros[6];
+    auto leitor = abreDados(parametros, removidos ? kArquivoRemovidos : kArquivoLancamentos);
+    if (!leitor) {
+        return leitor.erro();
+    }
+    corpo.linha("NOME DO CLIENTE                 CONTA                VALOR    DATA   TIPO");
+    corpo.linha(regua('_', 75));
+    const std::string_view nome = Apara(itemEscolhido);
+    std::uint64_t contagem = 0;
+    Centavos total = 0;
+    std::string linhaSaida;
+    linhaSaida.reserve(160);
+    std::string_view linha;
+    while (leitor->proxima(linha)) {
+        const std::string_view campoNome = Campo(linha, 1, 40);
+        // Most lines differ in their first letter; the trimmed comparison decides the rest.
+        const bool outraLetra = !campoNome.empty() && !nome.empty() &&
+                                static_cast<unsigned char>(campoNome[0]) > 0x20 && campoNome[0] != nome[0];
+        if (outraLetra || Apara(campoNome) != nome) {
+            continue;
+        }
+        const RegLancamento reg = RegLancamento::ler(linha);
+        linhaSaida.clear();
+        acrescentaAlinhaEsquerda(linhaSaida, Campo(linha, 1, 26), 26);
+        reg.acrescentaContaFormatada(linhaSaida);
+        linhaSaida.append("  ");
+        acrescentaFormataValor(linhaSaida, reg.valor, 11);
+        linhaSaida.push_back(' ');
+        acrescentaAlinhaDireita(linhaSaida, reg.data, 10);
+        linhaSaida.push_back(' ');
+        if (reg.codigoRetorno == "  ") {
+            linhaSaida.append("Pendente");
+        } else {
+            acrescentaMensagemRetorno(linhaSaida, reg.codigoRetorno, modo);
+        }
+        corpo.linha(linhaSaida);
+        ++contagem;
+        total = somaSaturada(total, reg.centavos());
+    }
+    if (auto fim = fimDaLeitura(*leitor); !fim) {
+        return fim.erro();
+    }
+    if (contagem == 0) {
+        corpo.linha(kSemLancamentos);
+        return resultado;
+    }
+    corpo.linha(regua('=', 75));
+    std::string linhaContagem;
+    acrescentaNumero(linhaContagem, contagem);
+    linhaContagem.append(kLancamentosPonto);
+    corpo.linha(linhaContagem);
+    corpo.linha(linhaTotal("Total R$ ", total));
+    return resultado;
+}
+
+} // namespace veldra

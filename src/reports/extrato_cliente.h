@@ -1,0 +1,30 @@
+#pragma once
+
+// The client statement: every entry of one client, live or removed, with its state, the
+// count and the total. Its page is the statement window's own (VariantePagina::Extrato).
+
+#include "common/erro.h"
+#include "data/parametros.h"
+#include "reports/corpo.h"
+#include "reports/relatorio.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veldra {
+
+// The names of the statement's client list: columns 1-40 of every line of the client file,
+// untrimmed, in alphabetical order (letter case and accents aside, then byte order).
+Resultado<std::vector<std::string>> nomesDosClientes(const TabelaParametros& parametros);
+
+// Whether a list item matches the name, both without blanks around them.
+bool mesmoCliente(std::string_view item, std::string_view nome);
+
+// The statement of the chosen list item: the entries (of Veldra5.bin when `removidos`, else
+// Veldra3.bin) whose name, without blanks around it, equals the item without blanks around it.
+Resultado<ResultadoRelatorio> relatorioExtratoCliente(const TabelaParametros& parametros,
+                                                      std::string_view itemEscolhido, bool removidos,
+                                                      ModoConvenio modo, CorpoRelatorio& corpo);
+
+} // namespace veldra

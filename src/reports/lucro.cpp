@@ -1,0 +1,188 @@
+#include "reports/lucro.h"
+
+#include "common/texto.h"
+#include "reports/pecas.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace veldra {
+
+using namespace pecas;
+
+namespace {
+
+struct Totais {
+    Centavos devedor = 0;
+    Centavos pago = 0;
+    Centavos rejeitado = 0;
+
+    void soma(const Totais& outro) {
+        devedor = somaSaturada(devedor, outro.devedor);
+        pago = somaSaturada(pago, outro.pago);
+        rejeitado = somaSaturada(rejeitado, outro.rejeitado);
+    }
+};
+
+// The names are 40 bytes: eight at a time, multiplied and folded.
+struct HashNome {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view nome) const {
+        std::uint64_t h = nome.size();
+        std::size_t i = 0;
+        for (; i + 8 <= nome.size(); i += 8) {
+            std::uint64_t bloco;
+            std::memcpy(&bloco, nome.data() + i, 8);
+            h = (h ^ bloco) * 0x9E3779B97F4A7C15ULL;
+        }
+        for (; i < nome.size(); ++i) {
+            h = (h ^ static_cast<unsigned char>(nome[i])) * 0x9E3779B97F4A7C15ULL;
+        }
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+};
+
+// The totals of each name: open addressing over a power-of-two table, so a lookup costs a
+// multiplication, no division.
+class TotaisPorNome final {
+public:
+    struct Cliente {
+        std::string nome;
+        Totais totais;
+    };
+
+    TotaisPorNome() : m_posicoes(1024) {}
+
+    Totais& de(std::string_view nome) {
+        if ((m_clientes.size() + 1) * 2 > m_posicoes.size()) {
+            cresce();
+        }
+        const std::size_t hash = HashNome{}(nome);
+        const std::size_t mascara = m_posicoes.size() - 1;
+        for (std::size_t i = hash & mascara;; i = (i + 1) & mascara) {
+            Posicao& p = m_posicoes[i];
+            if (p.indice == 0) {
+                m_clientes.push_back(Cliente{std::string(nome), {}});
+                p = Posicao{static_cast<std::uint32_t>(hash), m_clientes.size()};
+                return m_clientes.back().totais;
+            }
+            if (p.hash == static_cast<std::uint32_t>(hash) && m_clientes[p.indice - 1].nome == nome) {
+                return m_clientes[p.indice - 1].totais;
+            }
+        }
+    }
+
+    std::vector<Cliente>& clientes() { return m_clientes; }
+
+private:
+    struct Posicao {
+        std::uint32_t hash = 0;
+        std::size_t indice = 0; // 1-based into m_clientes; 0: free
+    };
+
+    void cresce() {
+        std::vector<Posicao> novas(m_posicoes.size() * 2);
+        const std::size_t mascara = novas.size() - 1;
+        for (std::size_t k = 0; k < m_clientes.size(); ++k) {
+            const std::size_t hash = HashNome{}(m_clientes[k].nome);
+            std::size_t i = hash & mascara;
+            while (novas[i].indice != 0) {
+                i = (i + 1) & mascara;
+            }
+            novas[i] = Posicao{static_cast<std::uint32_t>(hash), k + 1};
+        }
+        m_posicoes = std::move(novas);
+    }
+
+    std::vector<Posicao> m_posicoes;
+    std::vector<Cliente> m_clientes;
+};
+
+// The name (40 characters as stored) followed by the four money columns.
+void escreveLinha(std::string_view nome, const Totais& t, std::string& saida, CorpoRelatorio& corpo) {
+    saida.assign(nome);
+    acrescentaTotal(saida, t.devedor, 15);
+    acrescentaTotal(saida, t.pago, 15);
+    acrescentaTotal(saida, t.rejeitado, 15);
+    // What is still owed: the pending and the rejected amounts.
+    const Centavos menosPago =
+        t.pago == std::numeric_limits<Centavos>::min() ? std::numeric_limits<Centavos>::max() : -t.pago;
+    acrescentaTotal(saida, somaSaturada(t.devedor, menosPago), 15);
+    corpo.linha(saida);
+}
+
+} // namespace
+
+// Lines of one name stand together when the file is in byte order, and a client's totals do
+// not depend on the order of its lines: the totals are gathered by name in one pass and the
+// names alone are put in byte order.
+Resultado<ResultadoRelatorio> relatorioLucro(const TabelaParametros& parametros, const Periodo& periodo,
+                                             CorpoRelatorio& corpo) {
+    const auto intervalo = lePeriodo(periodo);
+    if (!intervalo) {
+        return ResultadoRelatorio::semPagina(kSemPeriodo);
+    }
+    ResultadoRelatorio resultado;
+    resultado.titulo = std::string("VELDRA 9 - Relatório de lucro de "_w).append(parametros[6]);
+    auto leitor = abreDados(parametros, kArquivoLancamentos);
+    if (!leitor) {
+        return leitor.erro();
+    }
+    TotaisPorNome porNome;
+    LeitorDeDatas datas;
+    std::string_view linha;
+    while (leitor->proxima(linha)) {
+        const std::string_view data = Campo(linha, 41, 10);
+        const auto chave = datas.chave(data);
+        if (!chave) {
+            return erroDeData(*leitor, data);
+        }
+        if (!intervalo->contem(*chave)) {
+            continue;
+        }
+        Totais& cliente = porNome.de(Campo(linha, 1, 40));
+        const Centavos valor = valorEmCentavos(Campo(linha, 67, 10));
+        const std::string_view codigoRetorno = Campo(linha, 104, 2);
+        cliente.devedor = somaSaturada(cliente.devedor, valor);
+        if (codigoRetorno == "00") {
+            cliente.pago = somaSaturada(cliente.pago, valor);
+        } else if (codigoRetorno != "  ") {
+            cliente.rejeitado = somaSaturada(cliente.rejeitado, valor);
+        }
+    }
+    if (auto fim = fimDaLeitura(*leitor); !fim) {
+        return fim.erro();
+    }
+    const std::uint64_t linhas = leitor->numeroLinha();
+
+    auto& clientes = porNome.clientes();
+    std::sort(clientes.begin(), clientes.end(), [](const auto& a, const auto& b) { return a.nome < b.nome; });
+
+    corpo.linha("NOME DO CLIENTE                             Tot Devedor       Tot Pago  Tot Rejeitado   Tot "
+                "Pendente");
+    corpo.linha(regua('_', 80));
+    std::string saida;
+    Totais pesquisa;
+    for (const auto& cliente : clientes) {
+        escreveLinha(cliente.nome, cliente.totais, saida, corpo);
+        pesquisa.soma(cliente.totais);
+    }
+    corpo.linha(regua('_', 80));
+    escreveLinha(AlinhaEsquerda("Total da pesquisa:", 40), pesquisa, saida, corpo);
+    corpo.linha(regua('_', 80));
+    if (linhas == 0) {
+        corpo.linha("Não existem lançamentos cadastrados para o período"_w);
+        return resultado;
+    }
+    corpo.linha(regua('_', 80));
+    std::string fechamento(" Banco de dados com ");
+    acrescentaNumero(fechamento, linhas);
+    fechamento.append(kLancamentosPonto);
+    corpo.linha(fechamento);
+    return resultado;
+}
+
+} // namespace veldra

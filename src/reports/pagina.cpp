@@ -1,0 +1,96 @@
+#include "reports/pagina.h"
+
+#include "data/gravacao.h"
+#include "data/leitor_linhas.h"
+
+namespace veldra {
+
+namespace {
+
+constexpr std::size_t kBlocoGravacao = std::size_t{1} << 20;
+
+void abertura(std::string& s, std::string_view titulo, const Agora& agora, VariantePagina variante) {
+    const bool extrato = variante == VariantePagina::Extrato;
+    s.append("<html>\r\n");
+    s.append("<head>\r\n");
+    s.append("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n");
+    s.append(extrato ? "<TITLE>VELDRA9 - RELATORIOS</TITLE>\r\n"
+                     : "<TITLE>VELDRA 9 - RELATORIOS</TITLE>\r\n");
+    s.append("</head>\r\n");
+    s.append("<body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#FFFF00\" vlink=\"#FFFFFF\">\r\n");
+    s.append("<font color=\"#000000\" size=\"2\" face=\"Verdana\">\r\n");
+    s.append(extrato ? "<B>VELDRA9 - RELATORIOS</B><BR>\r\n" : "<B>VELDRA 9 - RELATORIOS</B><BR>\r\n");
+    acrescentaEscapado(s, titulo);
+    s.append(extrato ? "  " : " Gerado em ")
+        .append(agora.data)
+        .append("   ")
+        .append(agora.hora)
+        .append("\r\n");
+    s.append("<hr align=\"left\" width=\"85%\" size=\"3\" color=\"#000000\" noshade>\r\n");
+    s.append("</font><FONT face=\"Courier New\" COLOR=\"#000000\"><PRE>\r\n");
+}
+
+void fechamento(std::string& s) {
+    s.append("<hr align=\"left\" width=\"85%\" size=\"1\" color=\"#000000\" noshade>\r\n");
+    s.append("</FONT></PRE>\r\n");
+    s.append("</body>\r\n");
+    s.append("</html>\r\n");
+}
+
+} // namespace
+
+void acrescentaEscapado(std::string& saida, std::string_view texto) {
+    for (;;) {
+        const std::size_t p = texto.find_first_of("&<>");
+        if (p == std::string_view::npos) {
+            saida.append(texto);
+            return;
+        }
+        saida.append(texto.substr(0, p));
+        saida.append(texto[p] == '&' ? "&amp;" : texto[p] == '<' ? "&lt;" : "&gt;");
+        texto.remove_prefix(p + 1);
+    }
+}
+
+Resultado<void> montaPagina(const std::filesystem::path& corpo, const std::filesystem::path& pagina,
+                            std::string_view titulo, const Agora& agora, VariantePagina variante) {
+    auto leitor = LeitorLinhas::abre(corpo);
+    if (!leitor) {
+        return leitor.erro();
+    }
+    std::filesystem::path trabalho = pagina;
+    trabalho += ".tmp";
+    auto substituicao = SubstituicaoArquivo::inicia(pagina, trabalho);
+    if (!substituicao) {
+        return substituicao.erro();
+    }
+    std::string bloco;
+    bloco.reserve(kBlocoGravacao + 4096);
+    abertura(bloco, titulo, agora, variante);
+    std::string_view linha;
+    while (leitor->proxima(linha)) {
+        acrescentaEscapado(bloco, linha);
+        bloco.append("\r\n");
+        if (bloco.size() >= kBlocoGravacao) {
+            if (auto r = substituicao->grava(bloco); !r) {
+                return r;
+            }
+            bloco.clear();
+        }
+    }
+    if (leitor->falhou()) {
+        return leitor->erro();
+    }
+    fechamento(bloco);
+    if (auto r = substituicao->grava(bloco); !r) {
+        return r;
+    }
+    if (auto r = substituicao->conclui(); !r) {
+        return r;
+    }
+    // The page is whole; a body file that cannot be removed is replaced by the next report.
+    (void)apagaArquivo(corpo);
+    return {};
+}
+
+} // namespace veldra

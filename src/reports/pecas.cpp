@@ -1,0 +1,97 @@
+#include "reports/pecas.h"
+
+#include "common/data.h"
+#include "common/texto.h"
+
+#include <charconv>
+
+namespace veldra {
+
+ModoConvenio modoConvenio(const TabelaParametros& parametros) {
+    return Campo(parametros[10], 1, 5) == "FOLHA" ? ModoConvenio::Folha : ModoConvenio::Debito;
+}
+
+namespace pecas {
+
+std::string_view regua(char c, std::size_t vezes) {
+    static const std::string sublinhado(128, '_');
+    static const std::string hifens(128, '-');
+    static const std::string iguais(128, '=');
+    const std::string& r = c == '_' ? sublinhado : c == '-' ? hifens : iguais;
+    return std::string_view(r).substr(0, vezes);
+}
+
+std::string linhaConvenio(const TabelaParametros& parametros) {
+    std::string linha(Campo(parametros[5], 1, 6));
+    linha.append(" - ").append(parametros[6]);
+    return linha;
+}
+
+std::string linhaTotal(std::string_view rotulo, Centavos total) {
+    std::string linha(rotulo);
+    linha.append(formataCentavos(total));
+    return linha;
+}
+
+void acrescentaNumero(std::string& linha, std::uint64_t n) {
+    char texto[24];
+    const auto fim = std::to_chars(texto, texto + sizeof texto, n).ptr;
+    linha.append(texto, fim);
+}
+
+void acrescentaTotal(std::string& linha, Centavos valor, std::size_t largura) {
+    acrescentaValorDireita(linha, formataCentavos(valor), largura);
+}
+
+std::optional<int> chaveDaData(std::string_view texto) {
+    const auto data = lerData(texto);
+    if (!data) {
+        return std::nullopt;
+    }
+    return data->ano * 10000 + data->mes * 100 + data->dia;
+}
+
+std::optional<Intervalo> lePeriodo(const Periodo& periodo) {
+    if (SoNumeros(periodo.de).size() != 8) {
+        return std::nullopt;
+    }
+    const auto de = chaveDaData(periodo.de);
+    const auto ate = chaveDaData(periodo.ate);
+    if (!de || !ate) {
+        return std::nullopt;
+    }
+    return Intervalo{*de, *ate};
+}
+
+Erro erroDeData(const LeitorLinhas& leitor, std::string_view textoData) {
+    std::string m("Data inválida na linha "_w);
+    acrescentaNumero(m, leitor.numeroLinha());
+    m.append(" de ").append(nomeParaMensagem(leitor.arquivo().filename()));
+    m.append(": \"").append(Apara(textoData)).append("\"");
+    return Erro::deConteudo(std::move(m));
+}
+
+void escreveCabecalhoDeConvenio(CorpoRelatorio& corpo, const TabelaParametros& parametros,
+                                std::string_view cabecalho) {
+    corpo.linha(linhaConvenio(parametros));
+    corpo.linha(regua('_', 80));
+    corpo.linha(cabecalho);
+    corpo.linha(regua('_', 80));
+}
+
+void acrescentaDetalheDoDia(std::string& linha, const RegLancamento& reg, char letra) {
+    acrescentaAlinhaEsquerda(linha, reg.nome, 30);
+    reg.acrescentaContaFormatada(linha);
+    linha.append("  ");
+    acrescentaFormataValor(linha, reg.valor, 15);
+    linha.push_back(' ');
+    linha.push_back(letra);
+}
+
+Resultado<LeitorLinhas> abreDados(const TabelaParametros& parametros, std::string_view nome) {
+    return LeitorLinhas::abre(parametros.arquivoDados(nome));
+}
+
+} // namespace pecas
+
+} // namespace veldra

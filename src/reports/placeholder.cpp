@@ -1,1 +1,0 @@
-// Report bodies are added here.

@@ -1,0 +1,197 @@
+#include "tools/pedido.h"
+
+#include "common/cp1252.h"
+#include "common/data.h"
+#include "common/texto.h"
+
+namespace veldra {
+
+const std::string_view kAjudaFerramenta =
+    R"(Uso: veldra9-relatorio [--pasta PASTA] [--html ARQUIVO] [--data-evento DD/MM/AAAA] RELATORIO ARGUMENTOS...
+
+Gera um relatório do VELDRA 9 sem a janela do programa.
+
+Opções:
+  --pasta PASTA        pasta do programa, onde está o Veldra1.bin (padrão: a pasta atual);
+                       os arquivos de dados são os da pasta do parâmetro 16
+  --html ARQUIVO       grava a página completa do relatório em ARQUIVO; sem esta opção o
+                       texto do relatório vai para a saída padrão (Windows-1252, CR LF)
+  --data-evento DATA   data do evento (DD/MM/AAAA) mostrada em "Movimento de" por
+                       a-gerar-todos (padrão: hoje)
+  --help               mostra este texto
+
+Relatórios:
+  a-gerar-data DATA       Arquivo a ser Gerado - Por Data (DATA completada como no programa)
+  a-gerar-todos           Arquivo a ser Gerado - Todos
+  pendentes DE ATE        Lançamentos Pendentes
+  movimento DATA          Movimento
+  todos DE ATE            Todos lançamentos
+  removidos DE ATE        Todos os lançamentos ( Removidos )
+  concluidos DE ATE       Lançamentos Concluídos
+  rejeitados DE ATE       Lançamentos Rejeitados
+  cliente NOME [--removidos]
+                          Lançamentos de um Cliente (só os removidos com --removidos)
+  clientes                Clientes
+  agencias                Agências
+  grupos                  Grupos
+  arquivo-gerado ARQUIVO  Arquivo Gerado (remessa FEBRABAN 150 posições)
+  log                     Último LOG gerado
+  lucro DE ATE            Lucro por Cliente
+
+DATA, DE e ATE no formato DD/MM/AAAA. As mensagens vão para a saída de erro.
+Situação de saída: 0 relatório gerado; 1 o programa mostraria uma mensagem e nenhuma página;
+2 erro na linha de comando.
+Com SOURCE_DATE_EPOCH definida, "agora" (data e hora da página, data do evento padrão) é esse
+instante no fuso horário local.
+)";
+
+namespace {
+
+struct Entrada {
+    std::string_view nome;
+    TipoRelatorio tipo;
+    std::size_t argumentos; // besides --removidos of "cliente"
+};
+
+constexpr Entrada kRelatorios[] = {
+    {"a-gerar-data", TipoRelatorio::AGerarData, 1},
+    {"a-gerar-todos", TipoRelatorio::AGerarTodos, 0},
+    {"pendentes", TipoRelatorio::Pendentes, 2},
+    {"movimento", TipoRelatorio::Movimento, 1},
+    {"todos", TipoRelatorio::Todos, 2},
+    {"removidos", TipoRelatorio::Removidos, 2},
+    {"concluidos", TipoRelatorio::Concluidos, 2},
+    {"rejeitados", TipoRelatorio::Rejeitados, 2},
+    {"cliente", TipoRelatorio::Cliente, 1},
+    {"clientes", TipoRelatorio::Clientes, 0},
+    {"agencias", TipoRelatorio::Agencias, 0},
+    {"grupos", TipoRelatorio::Grupos, 0},
+    {"arquivo-gerado", TipoRelatorio::ArquivoGerado, 1},
+    {"log", TipoRelatorio::Log, 0},
+    {"lucro", TipoRelatorio::Lucro, 2},
+};
+
+bool ehPeriodo(TipoRelatorio tipo) {
+    switch (tipo) {
+    case TipoRelatorio::Pendentes:
+    case TipoRelatorio::Todos:
+    case TipoRelatorio::Removidos:
+    case TipoRelatorio::Concluidos:
+    case TipoRelatorio::Rejeitados:
+    case TipoRelatorio::Lucro:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A date argument as dd/mm/yyyy (ddmmyyyy is taken too), or nothing when it is no date.
+std::optional<std::string> dataDoArgumento(std::string_view argumento) {
+    std::string t(Apara(argumento));
+    if (t.size() == 8 && SoNumeros(t).size() == 8) {
+        t = t.substr(0, 2) + "/" + t.substr(2, 2) + "/" + t.substr(4);
+    }
+    const auto data = lerData(t);
+    if (!data) {
+        return std::nullopt;
+    }
+    return formataData(*data);
+}
+
+// The message of the date-range dialog for a text that is no date.
+ErroDeUso dataInvalida(std::string_view argumento) {
+    return {"Data:" + std::string(argumento) + " é uma data inválida !!"};
+}
+
+} // namespace
+
+std::variant<Pedido, ErroDeUso> lePedido(const std::vector<std::string>& argumentos) {
+    Pedido p;
+    for (const auto& a : argumentos) {
+        if (a == "--help" || a == "-h") {
+            p.ajuda = true;
+            return p;
+        }
+    }
+    std::size_t i = 0;
+    while (i < argumentos.size() && argumentos[i].starts_with("--")) {
+        const std::string& opcao = argumentos[i];
+        if (opcao != "--pasta" && opcao != "--html" && opcao != "--data-evento") {
+            return ErroDeUso{"Opção desconhecida: " + opcao + "."};
+        }
+        if (i + 1 >= argumentos.size()) {
+            return ErroDeUso{"Falta o valor da opção " + opcao + "."};
+        }
+        const std::string& valor = argumentos[i + 1];
+        i += 2;
+        if (opcao == "--pasta") {
+            p.pasta = valor;
+        } else if (opcao == "--html") {
+            p.html = std::filesystem::path(valor);
+        } else {
+            p.dataEvento = dataDoArgumento(valor);
+            if (!p.dataEvento) {
+                return dataInvalida(valor);
+            }
+        }
+    }
+    if (i >= argumentos.size()) {
+        return ErroDeUso{"Falta o nome do relatório."};
+    }
+    const std::string& nome = argumentos[i++];
+    const Entrada* entrada = nullptr;
+    for (const auto& e : kRelatorios) {
+        if (e.nome == nome) {
+            entrada = &e;
+        }
+    }
+    if (entrada == nullptr) {
+        return ErroDeUso{"Relatório desconhecido: " + nome + "."};
+    }
+    p.tipo = entrada->tipo;
+    std::vector<std::string> resto;
+    for (; i < argumentos.size(); ++i) {
+        if (p.tipo == TipoRelatorio::Cliente && argumentos[i] == "--removidos") {
+            p.removidos = true;
+        } else {
+            resto.push_back(argumentos[i]);
+        }
+    }
+    if (resto.size() < entrada->argumentos) {
+        return ErroDeUso{"Faltam argumentos para " + nome + "."};
+    }
+    if (resto.size() > entrada->argumentos) {
+        return ErroDeUso{"Argumento a mais para " + nome + ": " + resto[entrada->argumentos] + "."};
+    }
+    if (ehPeriodo(p.tipo)) {
+        const auto de = dataDoArgumento(resto[0]);
+        if (!de) {
+            return dataInvalida(resto[0]);
+        }
+        const auto ate = dataDoArgumento(resto[1]);
+        if (!ate) {
+            return dataInvalida(resto[1]);
+        }
+        if (*lerData(*de) > *lerData(*ate)) {
+            return ErroDeUso{
+                "A data final não pode ser maior que a data inicial !!!\nAltere a data Inicial."};
+        }
+        p.de = *de;
+        p.ate = *ate;
+    } else if (p.tipo == TipoRelatorio::Movimento) {
+        const auto data = dataDoArgumento(resto[0]);
+        if (!data) {
+            return dataInvalida(resto[0]);
+        }
+        p.data = *data;
+    } else if (p.tipo == TipoRelatorio::AGerarData) {
+        p.data = deUtf8(resto[0]);
+    } else if (p.tipo == TipoRelatorio::Cliente) {
+        p.nome = deUtf8(resto[0]);
+    } else if (p.tipo == TipoRelatorio::ArquivoGerado) {
+        p.arquivo = resto[0];
+    }
+    return p;
+}
+
+} // namespace veldra

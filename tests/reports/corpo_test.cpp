@@ -1,0 +1,52 @@
+#include "arquivos_teste.h"
+#include "reports/corpo.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace veldra {
+namespace {
+
+TEST(Corpo, LinesEndInCrLf) {
+    CorpoEmTexto corpo;
+    corpo.linha("A");
+    corpo.linha("");
+    corpo.linha("B");
+    EXPECT_EQ(corpo.texto(), "A\r\n\r\nB\r\n");
+}
+
+TEST(Corpo, HeldBackBodyCanBeDropped) {
+    teste::PastaTemporaria pasta("corpo");
+    const auto arquivo = pasta / "saida";
+    const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    {
+        CorpoEmDescritor corpo(fd, arquivo, 64);
+        corpo.linha("curta");
+        EXPECT_FALSE(corpo.jaGravou());
+        corpo.descarta();
+        ASSERT_TRUE(corpo.conclui());
+    }
+    EXPECT_EQ(teste::leTudo(arquivo), "");
+    {
+        CorpoEmDescritor corpo(fd, arquivo, 8);
+        corpo.linha("0123456789");
+        EXPECT_TRUE(corpo.jaGravou());
+        corpo.linha("x");
+        ASSERT_TRUE(corpo.conclui());
+    }
+    ::close(fd);
+    EXPECT_EQ(teste::leTudo(arquivo), "0123456789\r\nx\r\n");
+}
+
+TEST(Corpo, WriteFailureIsReported) {
+    CorpoEmDescritor corpo(-1, "fechado", 4);
+    corpo.linha("texto");
+    const auto r = corpo.conclui();
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.erro().tipo, Erro::Tipo::Gravar);
+}
+
+} // namespace
+} // namespace veldra

@@ -1,0 +1,147 @@
+#include "arquivos_teste.h"
+#include "common/cp1252.h"
+#include "tools/ferramenta_relatorio.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <gtest/gtest.h>
+
+namespace veldra {
+namespace {
+
+using teste::leTudo;
+
+const Agora kAgora{"07/12/2026", "14:05:33"};
+
+// A data folder with one client and two entries of 05/01/2026.
+class Ferramenta : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string parametros;
+        for (int slot = 1; slot <= 30; ++slot) {
+            const std::string valor = slot == 3    ? m_pasta.caminho().string() + "/seguranc/"
+                                      : slot == 6  ? "EMPRESA"
+                                      : slot == 16 ? m_pasta.caminho().string() + "/"
+                                                   : "00";
+            parametros += (slot < 10 ? "0" : "") + std::to_string(slot) + ":" + valor + "\r\n";
+        }
+        teste::gravaTudo(m_pasta / "Veldra1.bin", parametros);
+        teste::gravaTudo(m_pasta / "Veldra2.bin",
+                         deUtf8("JOÃO DA SILVA                           0001001000123456\r\n"));
+        grava3(linha("05/01/2026") + linha("05/01/2026"));
+    }
+
+    static std::string linha(std::string_view data) {
+        return "ANA" + std::string(37, ' ') + std::string(data) + "0001001000123456" + "0000001000" +
+               std::string(25, ' ') + "0 00\r\n";
+    }
+    void grava3(std::string_view conteudo) { teste::gravaTudo(m_pasta / "Veldra3.bin", conteudo); }
+
+    SaidaFerramenta roda(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--pasta", m_pasta.caminho().string()});
+        return executaFerramenta(args, kAgora, m_corpo);
+    }
+
+    teste::PastaTemporaria m_pasta{"ferramenta"};
+    CorpoEmTexto m_corpo;
+};
+
+TEST_F(Ferramenta, Status0WritesTheBody) {
+    const auto s = roda({"concluidos", "01/01/2026", "31/01/2026"});
+    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.erros, "");
+    EXPECT_TRUE(m_corpo.texto().ends_with("2 lançamentos. \r\nTotal  R$ 20,00\r\n"_w)) << m_corpo.texto();
+}
+
+TEST_F(Ferramenta, Status0WithTheMessageShownBeforeThePage) {
+    const auto s = roda({"a-gerar-data", "0601"});
+    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.erros, "Não existem lançamentos para 06/01/2026\n");
+    EXPECT_TRUE(m_corpo.texto().ends_with("VALOR\r\n" + std::string(80, '_') + "\r\n"));
+}
+
+TEST_F(Ferramenta, Status1WhenTheProgramShowsNoPage) {
+    const auto s = roda({"log"});
+    EXPECT_EQ(s.status, 1);
+    EXPECT_EQ(s.erros, "Não existe arquivo gerado !!\n");
+    EXPECT_EQ(m_corpo.texto(), "");
+}
+
+TEST_F(Ferramenta, Status1AndNoBodyWhenADateCannotBeRead) {
+    grava3(linha("05/01/2026") + linha("31/02/2026"));
+    const auto s = roda({"todos", "01/01/2026", "31/01/2026"});
+    EXPECT_EQ(s.status, 1);
+    EXPECT_EQ(s.erros, "Data inválida na linha 2 de Veldra3.bin: \"31/02/2026\"\n");
+    EXPECT_EQ(m_corpo.texto(), "");
+}
+
+TEST_F(Ferramenta, Status1ForAnUnknownClientOrMissingRemovedEntries) {
+    EXPECT_EQ(roda({"cliente", "MARIA"}).status, 1);
+    EXPECT_EQ(roda({"cliente", "JOÃO DA SILVA", "--removidos"}).status, 1);
+    EXPECT_EQ(roda({"removidos", "01/01/2026", "31/01/2026"}).status, 1);
+    const auto s = roda({"cliente", "  JOÃO DA SILVA "});
+    EXPECT_EQ(s.status, 0);
+    EXPECT_TRUE(m_corpo.texto().ends_with("Não existem lançamentos cadastrados \r\n"_w));
+}
+
+TEST_F(Ferramenta, Status2ForAWrongCommandLine) {
+    const std::vector<std::vector<std::string>> errados = {
+        {},
+        {"nada"},
+        {"--cor", "azul", "clientes"},
+        {"clientes", "a-mais"},
+        {"movimento"},
+        {"movimento", "31/02/2026"},
+        {"todos", "01/02/2026", "31/01/2026"},
+        {"lucro", "01/01/2026", "x"},
+        {"--data-evento", "amanhã", "a-gerar-todos"},
+        {"--html"},
+    };
+    for (const auto& args : errados) {
+        const auto s = roda(args);
+        EXPECT_EQ(s.status, 2) << ::testing::PrintToString(args);
+        EXPECT_TRUE(s.erros.ends_with("Use veldra9-relatorio --help para ver os relatórios e as opções.\n"));
+    }
+    EXPECT_TRUE(roda({"todos", "01/02/2026", "31/01/2026"})
+                    .erros.starts_with(
+                        "A data final não pode ser maior que a data inicial !!!\nAltere a data Inicial.\n"));
+    EXPECT_EQ(m_corpo.texto(), "");
+}
+
+TEST_F(Ferramenta, HelpIsPortugueseOnStandardOutput) {
+    const auto s = roda({"--help"});
+    EXPECT_EQ(s.status, 0);
+    EXPECT_TRUE(s.ajuda.starts_with("Uso: veldra9-relatorio"));
+    EXPECT_NE(s.ajuda.find("Lançamentos Concluídos"), std::string::npos);
+}
+
+TEST_F(Ferramenta, HtmlWritesThePageAndNoBody) {
+    const auto pagina = m_pasta / "saida.html";
+    const auto s = roda({"--html", pagina.string(), "movimento", "05/01/2026"});
+    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(m_corpo.texto(), "");
+    const std::string html = leTudo(pagina);
+    EXPECT_NE(html.find("VELDRA 9  - LANÇAMENTOS PARA 05/01/2026 Gerado em 07/12/2026   14:05:33\r\n"_w),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(m_pasta / "saida.html.corpo.tmp"));
+}
+
+TEST_F(Ferramenta, DataEventoGoesIntoTheSummaryOfAGerarTodos) {
+    ASSERT_EQ(roda({"--data-evento", "01/02/2026", "a-gerar-todos"}).status, 0);
+    EXPECT_NE(m_corpo.texto().find("Movimento de 01/02/2026  com 2 lançamentos. "_w), std::string::npos);
+}
+
+TEST(AgoraDoAmbiente, SourceDateEpochIsReadInTheLocalZone) {
+    ::setenv("TZ", "America/Sao_Paulo", 1);
+    ::tzset();
+    ::setenv("SOURCE_DATE_EPOCH", "1796652333", 1);
+    const Agora agora = agoraDoAmbiente();
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    EXPECT_EQ(agora.data, "07/12/2026");
+    EXPECT_EQ(agora.hora, "11:05:33");
+}
+
+} // namespace
+} // namespace veldra

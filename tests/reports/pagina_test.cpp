@@ -1,0 +1,82 @@
+#include "arquivos_teste.h"
+#include "common/cp1252.h"
+#include "reports/pagina.h"
+
+#include <gtest/gtest.h>
+
+namespace veldra {
+namespace {
+
+using teste::leTudo;
+
+const Agora kAgora{"07/12/2026", "01:41:57"};
+
+std::string abertura(std::string_view tituloEscapado, bool extrato) {
+    const std::string nome = extrato ? "VELDRA9" : "VELDRA 9";
+    return "<html>\r\n<head>\r\n"
+           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n"
+           "<TITLE>" +
+           nome +
+           " - RELATORIOS</TITLE>\r\n</head>\r\n"
+           "<body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#FFFF00\" vlink=\"#FFFFFF\">\r\n"
+           "<font color=\"#000000\" size=\"2\" face=\"Verdana\">\r\n"
+           "<B>" +
+           nome + " - RELATORIOS</B><BR>\r\n" + std::string(tituloEscapado) +
+           (extrato ? "  " : " Gerado em ") +
+           "07/12/2026   01:41:57\r\n"
+           "<hr align=\"left\" width=\"85%\" size=\"3\" color=\"#000000\" noshade>\r\n"
+           "</font><FONT face=\"Courier New\" COLOR=\"#000000\"><PRE>\r\n";
+}
+
+const std::string kFechamento = "<hr align=\"left\" width=\"85%\" size=\"1\" color=\"#000000\" noshade>\r\n"
+                                "</FONT></PRE>\r\n</body>\r\n</html>\r\n";
+
+class Pagina : public ::testing::Test {
+protected:
+    teste::PastaTemporaria m_pasta{"pagina"};
+    std::filesystem::path m_corpo = m_pasta / "relatorio.tmp";
+    std::filesystem::path m_pagina = m_pasta / "Relatorio.html";
+};
+
+TEST_F(Pagina, EscapesMarkupOfBodyAndTitleAndKeepsOtherBytes) {
+    teste::gravaTudo(m_corpo,
+                     std::string("A & B <script>x</script>\r\n") + std::string("AÇÃO > 1\r\n"_w) + "\r\n");
+    ASSERT_TRUE(montaPagina(m_corpo, m_pagina, "T&C <i>", kAgora, VariantePagina::JanelaPrincipal));
+    EXPECT_EQ(leTudo(m_pagina), abertura("T&amp;C &lt;i&gt;", false) +
+                                    "A &amp; B &lt;script&gt;x&lt;/script&gt;\r\n" +
+                                    std::string("AÇÃO &gt; 1\r\n"_w) + "\r\n" + kFechamento);
+    EXPECT_FALSE(std::filesystem::exists(m_corpo));
+}
+
+TEST_F(Pagina, EmptyBodyGivesOnlyTheOpeningAndClosingLines) {
+    teste::gravaTudo(m_corpo, "");
+    ASSERT_TRUE(montaPagina(m_corpo, m_pagina, "VELDRA 9  - TRATAMENTO DE RETORNO", kAgora,
+                            VariantePagina::JanelaPrincipal));
+    const std::string pagina = leTudo(m_pagina);
+    EXPECT_EQ(pagina, abertura("VELDRA 9  - TRATAMENTO DE RETORNO", false) + kFechamento);
+    EXPECT_EQ(std::count(pagina.begin(), pagina.end(), '\n'), 15);
+}
+
+TEST_F(Pagina, StatementVariantHasItsOwnNameAndNoGeradoEm) {
+    teste::gravaTudo(m_corpo, "linha\r\n");
+    ASSERT_TRUE(montaPagina(m_corpo, m_pagina, "VELDRA9 - CLIENTE DE X", kAgora, VariantePagina::Extrato));
+    EXPECT_EQ(leTudo(m_pagina), abertura("VELDRA9 - CLIENTE DE X", true) + "linha\r\n" + kFechamento);
+}
+
+TEST_F(Pagina, MissingBodyLeavesThePreviousPageWhole) {
+    teste::gravaTudo(m_pagina, "anterior");
+    const auto r = montaPagina(m_corpo, m_pagina, "T", kAgora, VariantePagina::JanelaPrincipal);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.erro().tipo, Erro::Tipo::Abrir);
+    EXPECT_EQ(leTudo(m_pagina), "anterior");
+    EXPECT_FALSE(std::filesystem::exists(m_pasta / "Relatorio.html.tmp"));
+}
+
+TEST_F(Pagina, BodyLinesEndedByLineFeedOnlyBecomeCrLf) {
+    teste::gravaTudo(m_corpo, "a\nb");
+    ASSERT_TRUE(montaPagina(m_corpo, m_pagina, "T", kAgora, VariantePagina::JanelaPrincipal));
+    EXPECT_EQ(leTudo(m_pagina), abertura("T", false) + "a\r\nb\r\n" + kFechamento);
+}
+
+} // namespace
+} // namespace veldra

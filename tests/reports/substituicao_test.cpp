@@ -1,0 +1,54 @@
+#include "arquivos_teste.h"
+#include "data/gravacao.h"
+
+#include <gtest/gtest.h>
+
+namespace veldra {
+namespace {
+
+using teste::leTudo;
+
+class Substituicao : public ::testing::Test {
+protected:
+    void TearDown() override { testes::defineGanchoAntesDeRenomear(nullptr); }
+
+    teste::PastaTemporaria m_pasta{"substituicao"};
+    std::filesystem::path m_alvo = m_pasta / "alvo.txt";
+    std::filesystem::path m_trabalho = m_pasta / "alvo.tmp";
+};
+
+TEST_F(Substituicao, PiecesBecomeTheNewFileOnlyWhenConcluded) {
+    teste::gravaTudo(m_alvo, "velho");
+    auto s = SubstituicaoArquivo::inicia(m_alvo, m_trabalho);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->grava("no"));
+    ASSERT_TRUE(s->grava("vo"));
+    EXPECT_EQ(leTudo(m_alvo), "velho");
+    ASSERT_TRUE(s->conclui());
+    EXPECT_EQ(leTudo(m_alvo), "novo");
+    EXPECT_FALSE(std::filesystem::exists(m_trabalho));
+}
+
+TEST_F(Substituicao, AbandonedReplacementLeavesTheOldFileAndNoWorkFile) {
+    teste::gravaTudo(m_alvo, "velho");
+    {
+        auto s = SubstituicaoArquivo::inicia(m_alvo, m_trabalho);
+        ASSERT_TRUE(s);
+        ASSERT_TRUE(s->grava("metade"));
+    }
+    EXPECT_EQ(leTudo(m_alvo), "velho");
+    EXPECT_FALSE(std::filesystem::exists(m_trabalho));
+}
+
+TEST_F(Substituicao, FailureBeforeTheRenameLeavesTheOldFile) {
+    teste::gravaTudo(m_alvo, "velho");
+    testes::defineGanchoAntesDeRenomear([](const std::filesystem::path&) { return false; });
+    const auto r = substituiArquivo(m_alvo, m_trabalho, "novo");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.erro().tipo, Erro::Tipo::Substituir);
+    EXPECT_EQ(leTudo(m_alvo), "velho");
+    EXPECT_FALSE(std::filesystem::exists(m_trabalho));
+}
+
+} // namespace
+} // namespace veldra
