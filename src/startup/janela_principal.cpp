@@ -46,10 +46,6 @@ std::string_view avisoNovaVersao() {
     return "Está disponível nova versão deste aplicativo. Clique aqui para baixar."_w;
 }
 
-char modoConvenio(const TabelaParametros& tabela) {
-    return Campo(tabela[10], 1, 5) == "FOLHA" ? 'F' : 'D';
-}
-
 std::string nomeConvenioCentralizado(const TabelaParametros& tabela) {
     return Centraliza(tabela[6], 25);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the main window shows and changes each time it becomes active: caption, agreement
-// kind and name, the new-version notice, the event date, the first-access guidance, the
+// name, the new-version notice, the event date, the first-access guidance, the
 // agreement name kept to 20 characters, and its own files in the program's folder.
 
 #include "common/data.h"
@@ -21,9 +21,6 @@ std::string tituloJanelaPrincipal();
 // Today is later than DataAvisoVersao.
 bool novaVersaoDisponivel(const Data& hoje);
 std::string_view avisoNovaVersao();
-
-// ModoConvenio: 'F' for a payroll agreement (slot 10 begins with "FOLHA"), 'D' otherwise.
-char modoConvenio(const TabelaParametros& tabela);
 
 // Slot 06 centred in 25 characters.
 std::string nomeConvenioCentralizado(const TabelaParametros& tabela);

@@ -16,19 +16,13 @@ protected:
     TabelaParametros m_tabela;
 };
 
-TEST(TextosJanelaPrincipal, CaptionNoticeAndKind) {
+TEST(TextosJanelaPrincipal, CaptionNoticeAndName) {
     EXPECT_EQ(tituloJanelaPrincipal(), "VELDRA 9 - Convênio de débito  Versão 2.8"_w);
     EXPECT_FALSE(novaVersaoDisponivel({2030, 12, 30}));
     EXPECT_TRUE(novaVersaoDisponivel({2030, 12, 31}));
     EXPECT_EQ(avisoNovaVersao(), "Está disponível nova versão deste aplicativo. Clique aqui para baixar."_w);
 
     TabelaParametros t;
-    for (const auto& [servico, modo] :
-         {std::pair{"FOLHA PAGTO", 'F'}, std::pair{"FOLHA", 'F'}, std::pair{"FOLH", 'D'},
-          std::pair{"folha", 'D'}, std::pair{"DEB AUTOMAT", 'D'}, std::pair{"", 'D'}}) {
-        t[10] = servico;
-        EXPECT_EQ(modoConvenio(t), modo) << servico;
-    }
     t[6] = "CONVENIO TESTE";
     EXPECT_EQ(nomeConvenioCentralizado(t), "     CONVENIO TESTE     ");
 }

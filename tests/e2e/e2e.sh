@@ -2,12 +2,13 @@
 # End-to-end tests of the desktop program: the real program on its own Xvfb display with
 # the openbox window manager, typed into with xdotool. Page opening is caught by a stub
 # xdg-open placed first on PATH.
-#   e2e.sh CASO VELDRA9 JANELA_TENVORAL
+#   e2e.sh CASO VELDRA9 JANELA_TENVORAL GERADOR
 set -euo pipefail
 
 caso=$1
 programa=$2
 auxiliar=$3
+gerador=$4
 trabalho=$(mktemp -d)
 pasta="$trabalho/programa"
 pids=()
@@ -114,6 +115,17 @@ tecla() {
     sleep 0.2
 }
 
+# Types the user name and password, each followed by Enter, then Enter on "Acessar".
+entra() {
+    ativa "$1"
+    digita korven
+    tecla Return
+    digita korven
+    tecla Return
+    # The check put the focus on "Acessar"; Enter presses it.
+    tecla Return
+}
+
 # The three first-run prompts, answered with a valid agreement.
 responde_convenio() {
     local titulo resposta
@@ -147,13 +159,7 @@ caso_primeira_execucao() {
 
     local acesso
     acesso=$(espera_janela '^VELDRA 9 - Acesso$')
-    ativa "$acesso"
-    digita korven
-    tecla Return
-    digita korven
-    tecla Return
-    # The check put the focus on "Acessar"; Enter presses it.
-    tecla Return
+    entra "$acesso"
 
     local principal
     principal=$(espera_janela '^VELDRA 9 - Conv.*nio de d.*bito  Vers.*o 2\.8$')
@@ -169,6 +175,28 @@ caso_primeira_execucao() {
     espera "xdg-open chamado" grep -q 'perguntas.html' "$trabalho/abertos"
     [ -s "$pasta/perguntas.html" ] || falha "perguntas.html não escrito"
 
+    ativa "$principal"
+    tecla alt+F4
+    espera_sumir '^VELDRA 9 - Conv'
+    ativa "$acesso"
+    tecla alt+F4
+    espera_fim_do_programa
+}
+
+# The sample agreement of ./run --demo: no prompt, and with clients no first-access message.
+caso_demo() {
+    inicia_tela
+    prepara_pasta
+    "$gerador" --demo --pasta "$pasta" >/dev/null || falha "o gerador falhou"
+    inicia_programa
+    local acesso
+    acesso=$(espera_janela '^VELDRA 9 - Acesso$')
+    entra "$acesso"
+    local principal
+    principal=$(espera_janela '^VELDRA 9 - Conv.*2\.8$')
+    sleep 1
+    ! existe_janela '^VELDRA 9$' || falha "mensagem inesperada com clientes no arquivo"
+    [ "$(linhas "$pasta/Veldra4.bin")" = 1 ] || falha "Veldra4.bin sem a linha do acesso"
     ativa "$principal"
     tecla alt+F4
     espera_sumir '^VELDRA 9 - Conv'
@@ -265,6 +293,7 @@ caso_data_errada() {
 
 case "$caso" in
 primeira-execucao) caso_primeira_execucao ;;
+demo) caso_demo ;;
 instancia-unica) caso_instancia_unica ;;
 instancia-sem-gerenciador) caso_instancia_sem_gerenciador ;;
 outro-titulo) caso_outro_titulo ;;

@@ -94,7 +94,7 @@ TEST_F(JanelaPrincipal, CaptionNameKindAndEventDate) {
                 EXPECT_EQ(componente<QLabel>(janela, "Label4").text(), "Convênio de débito automático");
                 EXPECT_EQ(componente<QLabel>(janela, "Label3").text(), "     CONVENIO TESTE     ");
                 EXPECT_EQ(componente<QLabel>(janela, "Label5").text(), ".");
-                EXPECT_EQ(janela.valores().ModoConvenio, 'D');
+                EXPECT_EQ(janela.valores().ModoConvenio, ModoConvenio::Debito);
                 EXPECT_EQ(janela.valores().DataEvento, "07/12/2026");
                 EXPECT_TRUE(janela.isMaximized() ||
                             janela.geometry() == janela.screen()->availableGeometry());
@@ -155,7 +155,7 @@ TEST_F(JanelaPrincipal, PayrollAgreementWithoutClientsHasNoGuidance) {
         EXPECT_EQ(item(janela, "RelatriodeClientes1").text(), "Relatório de Funcionários");
         EXPECT_EQ(item(janela, "RelatriodoslanamentosdeumCLIENTE1").text(),
                   "Relatório de lançamentos de um Funcionário");
-        EXPECT_EQ(janela.valores().ModoConvenio, 'F');
+        EXPECT_EQ(janela.valores().ModoConvenio, ModoConvenio::Folha);
     }});
     EXPECT_TRUE(m_plataforma.mensagens.empty());
 }

@@ -120,7 +120,7 @@ void TForm1::FormActivate() {
         dataEventoInicial(m_valores.DataEvento, m_plataforma.hoje(), m_plataforma.padraoDataCurta());
     m_valores.ModoConvenio = modoConvenio(m_tabela);
     defineTexto(m_label3, paraQt(nomeConvenioCentralizado(m_tabela)));
-    if (m_valores.ModoConvenio == 'F') {
+    if (m_valores.ModoConvenio == ModoConvenio::Folha) {
         defineTexto(m_label4, "Convênio de Folha de pagamento");
         m_itemClientes->setText("Relatório de Funcionários");
         m_itemCliente->setText("Relatório de lançamentos de um Funcionário");

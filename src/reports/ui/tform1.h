@@ -5,6 +5,7 @@
 // characters, trims the access log and guides a user who has no clients yet.
 
 #include "data/parametros.h"
+#include "reports/relatorio.h"
 
 #include <QMainWindow>
 #include <filesystem>
@@ -21,7 +22,7 @@ class Plataforma;
 // Values the main window holds for the whole run and the report windows read.
 struct ValoresPrincipal {
     std::filesystem::path PastaPrograma;
-    char ModoConvenio = 'D';
+    veldra::ModoConvenio ModoConvenio = veldra::ModoConvenio::Debito;
     std::string DataEvento; // dd/mm/yyyy, Windows-1252
     bool Cancelado = false;
 };
