@@ -5,6 +5,7 @@
 #include "data/registros.h"
 #include "platform/fontes.h"
 #include "platform/plataforma.h"
+#include "platform/rotulos.h"
 #include "platform/tela.h"
 #include "platform/texto_qt.h"
 #include "startup/janela_principal.h"
@@ -20,31 +21,6 @@
 #include <QWindow>
 
 namespace veldra {
-
-namespace {
-
-const QColor kAzul(0x00, 0x00, 0xFF);
-const QColor kMarinho(0x00, 0x00, 0x80);
-
-QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo,
-               const QFont& fonte, const QColor& cor) {
-    auto* r = new QLabel(texto, pai);
-    r->setObjectName(nome);
-    r->setFont(fonte);
-    QPalette paleta = r->palette();
-    paleta.setColor(QPalette::WindowText, cor);
-    r->setPalette(paleta);
-    r->move(esquerda, topo);
-    r->adjustSize();
-    return r;
-}
-
-void defineTexto(QLabel* r, const QString& texto) {
-    r->setText(texto);
-    r->adjustSize();
-}
-
-} // namespace
 
 TForm1::TForm1(Plataforma& plataforma, TabelaParametros& tabela, std::filesystem::path pastaPrograma)
     : m_plataforma(plataforma), m_tabela(tabela) {
@@ -71,18 +47,16 @@ TForm1::TForm1(Plataforma& plataforma, TabelaParametros& tabela, std::filesystem
 
 void TForm1::criaComponentes() {
     auto* area = new QWidget(this);
-    QPalette paleta = area->palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    area->setPalette(paleta);
-    area->setAutoFillBackground(true);
+    defineCores(*area, Qt::white, Qt::blue);
     setCentralWidget(area);
 
-    m_label4 = rotulo(area, "Label4", "Convênio de débito automático", 8, 16, fonteCourierNew(19), kMarinho);
-    m_label3 = rotulo(area, "Label3", {}, 8, 48, fonteCourierNew(21, true), kMarinho);
-    m_label5 = rotulo(area, "Label5", ".", 16, 128, fonteVerdana(13), kAzul);
+    m_label4 = criaRotulo(*area, "Label4", "Convênio de débito automático", 8, 16, fonteCourierNew(19),
+                          Qt::darkBlue);
+    m_label3 = criaRotulo(*area, "Label3", {}, 8, 48, fonteCourierNew(21, true), Qt::darkBlue);
+    m_label5 = criaRotulo(*area, "Label5", ".", 16, 128);
     m_label6 =
-        rotulo(area, "Label6", "Clique Aqui para ver as dúvidas que outros usuários tiveram neste programa",
-               480, 24, fonteVerdana(13), kAzul);
+        criaRotulo(*area, "Label6",
+                   "Clique Aqui para ver as dúvidas que outros usuários tiveram neste programa", 480, 24);
     m_label6->setCursor(Qt::PointingHandCursor);
     m_label6->installEventFilter(this);
 }
@@ -109,7 +83,7 @@ void TForm1::FormActivate() {
     }
     setWindowTitle(paraQt(tituloJanelaPrincipal()));
     if (novaVersaoDisponivel(m_plataforma.hoje())) {
-        defineTexto(m_label5, paraQt(avisoNovaVersao()));
+        defineTexto(*m_label5, paraQt(avisoNovaVersao()));
     }
     if (!vermenu()) {
         return;
@@ -119,9 +93,9 @@ void TForm1::FormActivate() {
     m_valores.DataEvento =
         dataEventoInicial(m_valores.DataEvento, m_plataforma.hoje(), m_plataforma.padraoDataCurta());
     m_valores.ModoConvenio = modoConvenio(m_tabela);
-    defineTexto(m_label3, paraQt(nomeConvenioCentralizado(m_tabela)));
+    defineTexto(*m_label3, paraQt(nomeConvenioCentralizado(m_tabela)));
     if (m_valores.ModoConvenio == ModoConvenio::Folha) {
-        defineTexto(m_label4, "Convênio de Folha de pagamento");
+        defineTexto(*m_label4, "Convênio de Folha de pagamento");
         m_itemClientes->setText("Relatório de Funcionários");
         m_itemCliente->setText("Relatório de lançamentos de um Funcionário");
     }

@@ -3,6 +3,7 @@
 #include "platform/campos.h"
 #include "platform/fontes.h"
 #include "platform/plataforma.h"
+#include "platform/rotulos.h"
 #include "platform/tela.h"
 #include "platform/texto_qt.h"
 #include "startup/acesso.h"
@@ -17,34 +18,6 @@
 
 namespace veldra {
 
-namespace {
-
-const QColor kAzul(0x00, 0x00, 0xFF);
-const QColor kCinza(0x80, 0x80, 0x80);
-const QColor kMarinho(0x00, 0x00, 0x80);
-
-QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo) {
-    auto* r = new QLabel(texto, pai);
-    r->setObjectName(nome);
-    r->move(esquerda, topo);
-    r->adjustSize();
-    return r;
-}
-
-void pinta(QWidget* componente, const QColor& cor) {
-    QPalette paleta = componente->palette();
-    paleta.setColor(QPalette::WindowText, cor);
-    componente->setPalette(paleta);
-}
-
-// A label sizes itself to its text, as the form's labels do.
-void defineTexto(QLabel* r, const QString& texto) {
-    r->setText(texto);
-    r->adjustSize();
-}
-
-} // namespace
-
 TForm7::TForm7(Plataforma& plataforma, TabelaParametros& tabela, std::filesystem::path pastaPrograma)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -53,13 +26,7 @@ TForm7::TForm7(Plataforma& plataforma, TabelaParametros& tabela, std::filesystem
     setWindowTitle("VELDRA 9 - Acesso");
     // The form is 327 x 377 with its frame; this is its client area.
     setFixedSize(319, 343);
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    for (const auto papel : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        paleta.setColor(papel, kAzul);
-    }
-    setPalette(paleta);
-    setAutoFillBackground(true);
+    defineCores(*this, Qt::white, Qt::blue);
     setFont(fonteVerdana(13));
     criaComponentes();
     centralizaNaTela(*this);
@@ -67,41 +34,32 @@ TForm7::TForm7(Plataforma& plataforma, TabelaParametros& tabela, std::filesystem
 }
 
 void TForm7::criaComponentes() {
-    for (const auto& [nome, esquerda, cor] :
-         {std::tuple{"Label4", 16, kCinza}, std::tuple{"Label5", 8, kAzul}}) {
-        QLabel* titulo = rotulo(this, nome, "VELDRA_9L", esquerda, esquerda);
-        titulo->setFont(fonteVerdana(37, true));
-        titulo->setGeometry(esquerda, esquerda, 288, 45);
-        pinta(titulo, cor);
-    }
-    m_label7 = rotulo(this, "Label7", "Label7", 16, 64);
-    rotulo(this, "Label6", "Débito Automático ", 16, 80);
-    QLabel* imagem = rotulo(this, "Image1", {}, 16, 104);
+    // Label5 is drawn over Label4, its grey shadow.
+    criaRotulo(*this, "Label4", "VELDRA_9L", 16, 16, fonteVerdana(37, true), Qt::darkGray)->resize(288, 45);
+    criaRotulo(*this, "Label5", "VELDRA_9L", 8, 8, fonteVerdana(37, true), Qt::blue)->resize(288, 45);
+    m_label7 = criaRotulo(*this, "Label7", "Label7", 16, 64);
+    criaRotulo(*this, "Label6", "Débito Automático ", 16, 80);
+    QLabel* imagem = criaRotulo(*this, "Image1", {}, 16, 104);
     imagem->setPixmap(imagemPrograma());
     imagem->setScaledContents(true);
-    imagem->setGeometry(16, 104, 105, 73);
-    rotulo(this, "Label2", "Usuário", 136, 96);
+    imagem->resize(105, 73);
+    criaRotulo(*this, "Label2", "Usuário", 136, 96);
     m_edit1 = new QLineEdit(this);
     m_edit1->setObjectName("Edit1");
     m_edit1->setGeometry(136, 112, 121, 24);
-    rotulo(this, "Label3", "Senha", 136, 136);
+    criaRotulo(*this, "Label3", "Senha", 136, 136);
     m_edit2 = new QLineEdit(this);
     m_edit2->setObjectName("Edit2");
     m_edit2->setGeometry(136, 152, 121, 24);
-    QLabel* convenio = rotulo(this, "Label1", "CONVÊNIO", 104, 192);
-    convenio->setFont(fonteMsSansSerif(11, true));
-    pinta(convenio, kMarinho);
-    defineTexto(convenio, convenio->text());
-    m_label9 = rotulo(this, "Label9", "....", 8, 216);
-    m_label9->setFont(fonteVerdana(13, true));
-    defineTexto(m_label9, m_label9->text());
+    criaRotulo(*this, "Label1", "CONVÊNIO", 104, 192, fonteMsSansSerif(11, true), Qt::darkBlue);
+    m_label9 = criaRotulo(*this, "Label9", "....", 8, 216, fonteVerdana(13, true), Qt::blue);
     m_bitBtn5 = new QPushButton(iconeAcessar(), "Acessar", this);
     m_bitBtn5->setObjectName("BitBtn5");
     m_bitBtn5->setGeometry(8, 240, 89, 41);
     m_bitBtn3 = new QPushButton(iconeSair(), "Sair", this);
     m_bitBtn3->setObjectName("BitBtn3");
     m_bitBtn3->setGeometry(208, 240, 89, 41);
-    m_label8 = rotulo(this, "Label8", "Label8", 64, 288);
+    m_label8 = criaRotulo(*this, "Label8", "Label8", 64, 288);
 
     tornaMaiusculo(*m_edit1);
     tornaMaiusculo(*m_edit2);
@@ -156,7 +114,7 @@ void TForm7::atualizaRelogio() {
     const QString agora =
         paraQt(textoDataHora(m_plataforma.hoje(), m_plataforma.padraoDataCurta(), m_plataforma.horaAtual()));
     if (m_label8->text() != agora) {
-        defineTexto(m_label8, agora);
+        defineTexto(*m_label8, agora);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/arquivos.h"
 #include "platform/plataforma.h"
+#include "platform/rotulos.h"
 #include "platform/texto_qt.h"
 #include "startup/acesso.h"
 #include "startup/importacao.h"
@@ -30,8 +31,7 @@ void TForm7::FormActivate() {
     if (existeImportacao(m_tabela) && !ImportarParametros()) {
         return;
     }
-    m_label7->setText(paraQt(textoVersao()));
-    m_label7->adjustSize();
+    defineTexto(*m_label7, paraQt(textoVersao()));
     atualizaRelogio();
     m_bitBtn5->setEnabled(false);
     m_acessoLiberado = false;

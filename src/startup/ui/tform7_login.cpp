@@ -2,6 +2,7 @@
 
 #include "common/texto.h"
 #include "platform/plataforma.h"
+#include "platform/rotulos.h"
 #include "platform/texto_qt.h"
 #include "reports/ui/tform1.h"
 #include "startup/acesso.h"
@@ -41,8 +42,7 @@ void TForm7::Edit2Exit() {
     case ResultadoLogin::Aceito:
         m_acessoLiberado = true;
         if (codigoConvenioCompleto(m_tabela)) {
-            m_label9->setText(paraQt(m_tabela[6]));
-            m_label9->adjustSize();
+            defineTexto(*m_label9, paraQt(m_tabela[6]));
             m_bitBtn5->setEnabled(true);
             m_bitBtn5->setFocus();
         } else {
