@@ -27,9 +27,7 @@ public:
 
     TabelaParametros& parametros() { return m_tabela; }
     TForm7& acesso() { return *m_form7; }
-    TForm1& principal() { return *m_form1; }
     TForm8& extrato() { return *m_form8; }
-    TForm16& confirmacao() { return *m_form16; }
 
 private:
     TabelaParametros m_tabela;
