@@ -110,6 +110,13 @@ xcb_window_t janelaDoGerenciador(xcb_connection_t* c, xcb_window_t raiz, const A
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(r.get()));
 }
 
+// Only a window on view can take the input focus.
+bool estaVisivel(xcb_connection_t* c, xcb_window_t janela) {
+    const Resposta<xcb_get_window_attributes_reply_t> r(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, janela), nullptr));
+    return r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
 void trazParaFrente(xcb_connection_t* c, xcb_window_t raiz, xcb_window_t janela, const Atomos& a) {
     const xcb_window_t wm = janelaDoGerenciador(c, raiz, a);
     if (wm != XCB_WINDOW_NONE && a.janelaAtiva != XCB_ATOM_NONE) {
@@ -124,9 +131,8 @@ void trazParaFrente(xcb_connection_t* c, xcb_window_t raiz, xcb_window_t janela,
         pedido.data.data32[1] = XCB_CURRENT_TIME;
         xcb_send_event(c, 0, raiz, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&pedido));
-    } else {
+    } else if (estaVisivel(c, janela)) {
         const std::uint32_t acima = XCB_STACK_MODE_ABOVE;
-        xcb_map_window(c, janela);
         xcb_configure_window(c, janela, XCB_CONFIG_WINDOW_STACK_MODE, &acima);
         xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, janela, XCB_CURRENT_TIME);
     }
