@@ -55,6 +55,9 @@ std::string Erro::mensagem() const {
     case Tipo::Ler:
         texto = "Erro ao ler o arquivo " + nome;
         break;
+    case Tipo::Alterado:
+        texto = "O arquivo " + nome + std::string(" foi alterado por outro programa durante a leitura"_w);
+        break;
     case Tipo::Gravar:
         texto = std::string("Não foi possível gravar o arquivo "_w) + nome;
         break;

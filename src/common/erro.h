@@ -12,7 +12,7 @@
 namespace veldra {
 
 struct Erro {
-    enum class Tipo { Abrir, Ler, Gravar, Substituir, Apagar, CriarPasta, Conteudo };
+    enum class Tipo { Abrir, Ler, Alterado, Gravar, Substituir, Apagar, CriarPasta, Conteudo };
 
     Tipo tipo = Tipo::Conteudo;
     std::filesystem::path arquivo;

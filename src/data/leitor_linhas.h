@@ -2,25 +2,29 @@
 
 // The one line reader of every data file. Lines end in CR LF or a bare LF; a last line
 // without a line end is a line; an empty line is a line. Lines are handed out as views into
-// one buffer, valid until the next call: no allocation per line.
+// the file's blocks, valid until the next call: no copy and no allocation per line.
 
 #include "common/erro.h"
+#include "data/blocos_arquivo.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
-#include <vector>
 
 namespace veldra {
 
 class LeitorLinhas final {
 public:
-    static Resultado<LeitorLinhas> abre(const std::filesystem::path& arquivo);
+    static constexpr std::size_t kTamanhoBloco = std::size_t{16} << 20;
 
-    // The next line without its line end; false at the end of the file or on a read error
-    // (then erro() holds it).
+    // `tamanhoBloco` bounds the memory the reader keeps resident (smaller in the tests).
+    static Resultado<LeitorLinhas> abre(const std::filesystem::path& arquivo,
+                                        std::size_t tamanhoBloco = kTamanhoBloco);
+
+    // The next line without its line end; false at the end of the file or on a failure
+    // (then falhou() is true and erro() holds it).
     bool proxima(std::string_view& linha);
 
     // 1-based number of the line last handed out.
@@ -30,27 +34,18 @@ public:
     Erro erro() const;
 
 private:
-    struct Fecha {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-
-    LeitorLinhas(std::filesystem::path arquivo, std::FILE* f);
-    bool enche();
+    LeitorLinhas(std::filesystem::path arquivo, std::unique_ptr<BlocosArquivo> blocos);
+    bool entrega(std::string_view& linha, std::string_view texto);
 
     std::filesystem::path m_arquivo;
-    std::unique_ptr<std::FILE, Fecha> m_arq;
-    std::vector<char> m_buffer;
-    std::size_t m_inicio = 0;    // start of the unread data
-    std::size_t m_fim = 0;       // end of the data in the buffer
-    std::size_t m_procurado = 0; // data before this offset holds no line feed
+    std::unique_ptr<BlocosArquivo> m_blocos;
+    const char* m_pos = nullptr; // unread part of the current block
+    const char* m_fim = nullptr;
+    std::string m_partida; // a line that began in an earlier block
+    bool m_partidaEntregue = false;
     std::uint64_t m_numeroLinha = 0;
-    bool m_acabou = false;
     bool m_falhou = false;
-    int m_codigoErro = 0;
 };
-
-// Reads a whole file into memory (for the few reports that must see it all at once).
-Resultado<std::vector<char>> leArquivoInteiro(const std::filesystem::path& arquivo);
 
 // Counts the lines of a file by the rules above.
 Resultado<std::uint64_t> contaLinhas(const std::filesystem::path& arquivo);

@@ -2,6 +2,9 @@
 #include "pasta_teste.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace veldra {
@@ -9,8 +12,9 @@ namespace {
 
 using testes::PastaTeste;
 
-std::vector<std::string> todasAsLinhas(const std::filesystem::path& arquivo) {
-    auto leitor = LeitorLinhas::abre(arquivo);
+std::vector<std::string> todasAsLinhas(const std::filesystem::path& arquivo,
+                                       std::size_t bloco = LeitorLinhas::kTamanhoBloco) {
+    auto leitor = LeitorLinhas::abre(arquivo, bloco);
     EXPECT_TRUE(leitor);
     std::vector<std::string> linhas;
     std::string_view linha;
@@ -24,7 +28,14 @@ std::vector<std::string> todasAsLinhas(const std::filesystem::path& arquivo) {
 
 using Linhas = std::vector<std::string>;
 
-TEST(LeitorLinhas, LineEnds) {
+// The reader's blocks: the default, and blocks so small that lines and line ends fall across
+// their boundaries (a mapped page; the read buffer of a pipe-like source).
+class LeitorLinhasBlocos : public ::testing::TestWithParam<std::size_t> {};
+
+INSTANTIATE_TEST_SUITE_P(Tamanhos, LeitorLinhasBlocos,
+                         ::testing::Values(LeitorLinhas::kTamanhoBloco, 1, 7, 4096));
+
+TEST_P(LeitorLinhasBlocos, LineEnds) {
     const std::pair<std::string_view, Linhas> casos[] = {
         {"", {}},
         {"\r\n", {""}},
@@ -39,25 +50,61 @@ TEST(LeitorLinhas, LineEnds) {
     PastaTeste pasta;
     for (const auto& [bytes, esperado] : casos) {
         pasta.escreve("f.bin", bytes);
-        EXPECT_EQ(todasAsLinhas(pasta / "f.bin"), esperado)
+        EXPECT_EQ(todasAsLinhas(pasta / "f.bin", GetParam()), esperado)
             << "bytes: " << ::testing::PrintToString(std::string(bytes));
     }
 }
 
-TEST(LeitorLinhas, LinesLongerThanTheBufferAndAcrossRefills) {
+TEST_P(LeitorLinhasBlocos, LongLinesAndLineEndsAcrossBlocks) {
     PastaTeste pasta;
     const std::string longa(3'000'000, 'x');
     std::string conteudo = "curta\r\n" + longa + "\r\n";
     // Many short lines so that line ends fall on every position of a buffer boundary.
     Linhas esperado = {"curta", longa};
-    for (int i = 0; i < 300'000; ++i) {
+    const int curtas = GetParam() < 100 ? 3'000 : 300'000;
+    for (int i = 0; i < curtas; ++i) {
         esperado.push_back(std::to_string(i));
         conteudo += esperado.back() + "\r\n";
     }
     esperado.push_back("fim");
     conteudo += "fim";
     pasta.escreve("f.bin", conteudo);
-    EXPECT_EQ(todasAsLinhas(pasta / "f.bin"), esperado);
+    EXPECT_EQ(todasAsLinhas(pasta / "f.bin", GetParam()), esperado);
+}
+
+TEST(LeitorLinhas, PipesAreReadToo) {
+    // A source that cannot be mapped goes through the read buffer.
+    PastaTeste pasta;
+    const auto fifo = pasta / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread escritor([&] { PastaTeste::escreveEm(fifo, "a\r\nb\r\nc"); });
+    EXPECT_EQ(todasAsLinhas(fifo, 2), (Linhas{"a", "b", "c"}));
+    escritor.join();
+}
+
+TEST(LeitorLinhas, FileCutShortByAnotherProgramIsAnErrorNotACrash) {
+    PastaTeste pasta;
+    std::string conteudo;
+    for (int i = 0; i < 20'000; ++i) {
+        conteudo += std::string(120, static_cast<char>('a' + i % 26)) + "\r\n";
+    }
+    pasta.escreve("Veldra3.bin", conteudo);
+    auto leitor = LeitorLinhas::abre(pasta / "Veldra3.bin", 1 << 20);
+    ASSERT_TRUE(leitor);
+    std::string_view linha;
+    ASSERT_TRUE(leitor->proxima(linha));
+    // Another program empties the file while it is mapped.
+    ASSERT_EQ(::truncate((pasta / "Veldra3.bin").c_str(), 0), 0);
+    std::uint64_t soma = 0;
+    for (const char c : linha) {
+        soma += static_cast<unsigned char>(c); // the line handed out can still be touched
+    }
+    while (leitor->proxima(linha)) {
+    }
+    EXPECT_TRUE(leitor->falhou());
+    EXPECT_EQ(leitor->erro().mensagem(), "O arquivo " + (pasta / "Veldra3.bin").string() +
+                                             " foi alterado por outro programa durante a leitura.");
+    EXPECT_LE(soma, 255u * 120u);
 }
 
 TEST(LeitorLinhas, MissingFileIsAnErrorNamingIt) {
@@ -82,13 +129,12 @@ TEST(LeitorLinhas, ReadingAFolderFails) {
     EXPECT_NE(leitor->erro().mensagem().find("Erro ao ler o arquivo"), std::string::npos);
 }
 
-TEST(LeitorLinhas, CountAndWholeFile) {
+TEST(LeitorLinhas, Count) {
     PastaTeste pasta;
     pasta.escreve("f.bin", "a\r\n\r\nc");
     EXPECT_EQ(*contaLinhas(pasta / "f.bin"), 3u);
-    const auto tudo = leArquivoInteiro(pasta / "f.bin");
-    ASSERT_TRUE(tudo);
-    EXPECT_EQ(std::string(tudo->begin(), tudo->end()), "a\r\n\r\nc");
+    pasta.escreve("vazio.bin", "");
+    EXPECT_EQ(*contaLinhas(pasta / "vazio.bin"), 0u);
     EXPECT_FALSE(contaLinhas(pasta / "nada.bin"));
 }
 

@@ -39,8 +39,10 @@ public:
     // The folder as the parameter file stores it: ending in "/".
     std::string texto() const { return m_caminho.string() + "/"; }
 
-    void escreve(std::string_view nome, std::string_view bytes) const {
-        std::ofstream f(*this / nome, std::ios::binary | std::ios::trunc);
+    void escreve(std::string_view nome, std::string_view bytes) const { escreveEm(*this / nome, bytes); }
+
+    static void escreveEm(const std::filesystem::path& arquivo, std::string_view bytes) {
+        std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
         f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 

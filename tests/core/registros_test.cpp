@@ -134,8 +134,10 @@ TEST(RegLancamento, BadLinesNeverShiftTheNextLine) {
     auto leitor = LeitorLinhas::abre(pasta / "Veldra3.bin");
     ASSERT_TRUE(leitor);
     std::string_view linha;
+    std::string ultima;
     int boas = 0;
     while (leitor->proxima(linha)) {
+        ultima = linha;
         if (leitor->numeroLinha() % 2 == 0) {
             const auto r = RegLancamento::ler(linha);
             EXPECT_EQ(r.data, "31/12/2026") << "line " << leitor->numeroLinha();
@@ -149,7 +151,7 @@ TEST(RegLancamento, BadLinesNeverShiftTheNextLine) {
     }
     EXPECT_EQ(boas, 6);
     EXPECT_EQ(leitor->numeroLinha(), 13u);
-    EXPECT_EQ(linha, "sem fim de linha");
+    EXPECT_EQ(ultima, "sem fim de linha");
 }
 
 } // namespace

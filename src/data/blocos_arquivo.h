@@ -1,0 +1,35 @@
+#pragma once
+
+// Where the line reader takes its bytes from: a file handed out in large blocks, either
+// mapped into memory a window at a time (regular files on POSIX systems: no copy) or read
+// into one buffer (anything else).
+
+#include "common/erro.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+
+namespace veldra {
+
+class BlocosArquivo {
+public:
+    virtual ~BlocosArquivo() = default;
+
+    // The next block of the file; false at its end or on a failure. A block stays valid until
+    // the next call.
+    virtual bool proximo(const char*& inicio, const char*& fim) = 0;
+
+    // Whether the file was cut short by another program while it was being read: the bytes
+    // read since then are zeros and must not be used.
+    virtual bool alterado() const { return false; }
+
+    // The system error of a failed read, 0 when none.
+    virtual int codigoErro() const = 0;
+
+    // Blocks of `tamanhoBloco` bytes (rounded up to the page size for mapped files).
+    static Resultado<std::unique_ptr<BlocosArquivo>> abre(const std::filesystem::path& arquivo,
+                                                          std::size_t tamanhoBloco);
+};
+
+} // namespace veldra
