@@ -51,18 +51,20 @@ espera() {
     falha "esperando: $descricao"
 }
 
+# Windows on view whose title matches the regular expression. Qt keeps hidden windows (and
+# creates some before showing them), so only mapped ones count.
 existe_janela() {
-    xdotool search --name "$1" | grep -q .
+    xdotool search --onlyvisible --name "$1" | grep -q .
 }
 
-# The id of the first window whose title matches the regular expression, once it exists.
+# The id of the first window on view whose title matches, once there is one.
 espera_janela() {
     espera "janela \"$1\"" existe_janela "$1"
-    xdotool search --name "$1" | head -n 1
+    xdotool search --onlyvisible --name "$1" | head -n 1
 }
 
 espera_sumir() {
-    espera "sumir a janela \"$1\"" bash -c "! xdotool search --name '$1' | grep -q ."
+    espera "sumir a janela \"$1\"" bash -c "! xdotool search --onlyvisible --name '$1' | grep -q ."
 }
 
 # The display, with the openbox window manager unless "sem-gerenciador" is given.
@@ -101,9 +103,17 @@ espera_fim_do_programa() {
     [ "$status" -eq 0 ] || falha "o programa terminou com $status"
 }
 
+# Activates the window and waits until it has the focus, asking again if the window manager
+# was not ready for it.
 ativa() {
-    xdotool windowactivate --sync "$1"
-    sleep 0.2
+    local _
+    for _ in 1 2 3 4 5; do
+        if timeout 4 xdotool windowactivate --sync "$1" >/dev/null 2>&1; then
+            sleep 0.2
+            return 0
+        fi
+    done
+    falha "a janela $1 não ficou ativa"
 }
 
 digita() {
@@ -223,7 +233,7 @@ caso_instancia_unica() {
     inicia_programa
     espera_fim_do_programa
     espera "Tenvoral.exe à frente" bash -c "[ \"\$(xdotool getactivewindow)\" = $tenvoral ]"
-    ! existe_janela 'VELDRA|Conv' || falha "o programa mostrou uma janela"
+    ! xdotool search --name 'VELDRA|Conv' | grep -q . || falha "o programa criou uma janela"
     [ "$(ls "$pasta")" = veldra9 ] || falha "o programa criou arquivos"
 }
 
