@@ -47,29 +47,9 @@ void acrescentaFormataValor(std::string& saida, std::string_view texto, std::siz
         }
         ++n;
     }
-    char montado[32];
-    std::size_t m = 0;
-    if (n == 0) {
-        std::memcpy(montado, "0,00", 4);
-        m = 4;
-    } else if (n <= 2) {
-        std::memcpy(montado, n == 1 ? "0,0" : "0,", 4 - n);
-        m = 4 - n;
-        std::memcpy(montado + m, digitos, n);
-        m += n;
-    } else if (n <= 20) {
-        const std::size_t inteiros = n - 2;
-        for (std::size_t i = 0; i < inteiros; ++i) {
-            if (i > 0 && (inteiros - i) % 3 == 0) {
-                montado[m++] = '.';
-            }
-            montado[m++] = digitos[i];
-        }
-        montado[m++] = ',';
-        montado[m++] = digitos[n - 2];
-        montado[m++] = digitos[n - 1];
-    } else {
-        const std::size_t tamanho = n + (ehNegativo(texto) ? 1 : 0);
+    const bool negativo = ehNegativo(texto);
+    if (n > 20) {
+        const std::size_t tamanho = n + (negativo ? 1 : 0);
         if (tamanho < largura) {
             saida.append(largura - tamanho, ' ');
         }
@@ -78,14 +58,41 @@ void acrescentaFormataValor(std::string& saida, std::string_view texto, std::siz
                 saida.push_back(texto[i]);
             }
         }
+        if (negativo) {
+            saida.push_back('-');
+        }
+        return;
     }
-    if (ehNegativo(texto)) {
-        montado[m++] = '-';
+    // Built from the right: two cents digits, the comma, then the integer digits with a "."
+    // before every third one.
+    char montado[32];
+    char* const fim = montado + sizeof montado;
+    char* p = fim;
+    if (negativo) {
+        *--p = '-';
     }
-    if (n <= 20 && m < largura) {
+    for (std::size_t k = 0; k < 2; ++k) {
+        *--p = k < n ? digitos[n - 1 - k] : '0';
+    }
+    *--p = ',';
+    if (n <= 2) {
+        *--p = '0';
+    } else {
+        std::size_t grupo = 0;
+        for (std::size_t i = n - 2; i-- > 0;) {
+            if (grupo == 3) {
+                *--p = '.';
+                grupo = 0;
+            }
+            *--p = digitos[i];
+            ++grupo;
+        }
+    }
+    const auto m = static_cast<std::size_t>(fim - p);
+    if (m < largura) {
         saida.append(largura - m, ' ');
     }
-    saida.append(montado, m);
+    saida.append(p, m);
 }
 
 std::string FormataValor(std::string_view texto) {

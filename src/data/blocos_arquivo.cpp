@@ -1,5 +1,7 @@
 #include "data/blocos_arquivo.h"
 
+#include "data/descritor.h"
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -82,22 +84,6 @@ JanelaProtegida* reservaJanela() {
     }
     return nullptr;
 }
-
-class Descritor final {
-public:
-    explicit Descritor(int fd) : m_fd(fd) {}
-    Descritor(const Descritor&) = delete;
-    Descritor& operator=(const Descritor&) = delete;
-    ~Descritor() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // A regular file mapped one window at a time; only the current window is resident.
 class BlocosMapeados final : public BlocosArquivo {

@@ -1,5 +1,7 @@
 #include "data/gravacao.h"
 
+#include "data/descritor.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,27 +14,6 @@ namespace veldra {
 namespace {
 
 testes::GanchoAntesDeRenomear g_ganchoAntesDeRenomear = nullptr;
-
-class Descritor final {
-public:
-    explicit Descritor(int fd) : m_fd(fd) {}
-    Descritor(const Descritor&) = delete;
-    Descritor& operator=(const Descritor&) = delete;
-    ~Descritor() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    int get() const { return m_fd; }
-    int fecha() {
-        const int r = ::close(m_fd);
-        m_fd = -1;
-        return r;
-    }
-
-private:
-    int m_fd;
-};
 
 bool gravaTudo(int fd, std::string_view dados) {
     while (!dados.empty()) {

@@ -98,16 +98,7 @@ Resultado<ResultadoRelatorio> relatorioExtratoCliente(const TabelaParametros& pa
     if (auto fim = fimDaLeitura(*leitor); !fim) {
         return fim.erro();
     }
-    if (contagem == 0) {
-        corpo.linha(kSemLancamentos);
-        return resultado;
-    }
-    corpo.linha(regua('=', 75));
-    std::string linhaContagem;
-    acrescentaNumero(linhaContagem, contagem);
-    linhaContagem.append(kLancamentosPonto);
-    corpo.linha(linhaContagem);
-    corpo.linha(linhaTotal("Total R$ ", total));
+    escreveFechamentoDeListagem(corpo, contagem, total, regua('=', 75), "Total R$ ");
     return resultado;
 }
 

@@ -110,16 +110,7 @@ Resultado<ResultadoRelatorio> relatorioListagem(const TabelaParametros& parametr
     if (auto fim = fimDaLeitura(*leitor); !fim) {
         return fim.erro();
     }
-    if (contagem == 0) {
-        corpo.linha(kSemLancamentos);
-        return resultado;
-    }
-    corpo.linha(regua('_', 80));
-    std::string linhaContagem;
-    acrescentaNumero(linhaContagem, contagem);
-    linhaContagem.append(kLancamentosPonto);
-    corpo.linha(linhaContagem);
-    corpo.linha(linhaTotal("Total  R$ ", total));
+    escreveFechamentoDeListagem(corpo, contagem, total, regua('_', 80), "Total  R$ ");
     return resultado;
 }
 

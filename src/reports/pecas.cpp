@@ -39,6 +39,20 @@ void acrescentaNumero(std::string& linha, std::uint64_t n) {
     linha.append(texto, fim);
 }
 
+void escreveFechamentoDeListagem(CorpoRelatorio& corpo, std::uint64_t contagem, Centavos total,
+                                 std::string_view regra, std::string_view rotuloTotal) {
+    if (contagem == 0) {
+        corpo.linha(kSemLancamentos);
+        return;
+    }
+    corpo.linha(regra);
+    std::string linhaContagem;
+    acrescentaNumero(linhaContagem, contagem);
+    linhaContagem.append(kLancamentosPonto);
+    corpo.linha(linhaContagem);
+    corpo.linha(linhaTotal(rotuloTotal, total));
+}
+
 void acrescentaTotal(std::string& linha, Centavos valor, std::size_t largura) {
     acrescentaValorDireita(linha, formataCentavos(valor), largura);
 }

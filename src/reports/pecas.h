@@ -36,6 +36,11 @@ std::string linhaTotal(std::string_view rotulo, Centavos total);
 
 void acrescentaNumero(std::string& linha, std::uint64_t n);
 
+// The end of an entry listing: "Não existem lançamentos cadastrados " when nothing was
+// listed; otherwise the rule, the count followed by " lançamentos. " and the total line.
+void escreveFechamentoDeListagem(CorpoRelatorio& corpo, std::uint64_t contagem, Centavos total,
+                                 std::string_view regra, std::string_view rotuloTotal);
+
 void acrescentaTotal(std::string& linha, Centavos valor, std::size_t largura);
 
 // A date read as a calendar date, as a number yyyymmdd; nothing when it is not a date.
