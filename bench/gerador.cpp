@@ -191,7 +191,8 @@ Lancamento sorteia(const std::vector<Cliente>& lista, long primeiroDia, long dia
     l.data = dataDe(primeiroDia + static_cast<long>(a.ate(static_cast<std::uint64_t>(dias))));
     const unsigned faixa = static_cast<unsigned>(a.ate(1000));
     if (faixa < 5) {
-        l.valor = "-" + numero(100 + a.ate(99900), 9);
+        l.valor = numero(100 + a.ate(99900), 9);
+        l.valor.insert(l.valor.begin(), '-'); // not "-" + ...: a false -Wrestrict of gcc 12 at -O3
     } else if (faixa < 15) {
         l.valor = numero(100000000 + a.ate(9899999999ULL), 10);
     } else {
@@ -320,7 +321,8 @@ Resultado<void> geraLancamentos(const Opcoes& o, const std::vector<Cliente>& lis
             rejeitados.push_back(l);
         }
     }
-    std::string z = "Z" + numero(registros + 1, 6) + numero(static_cast<std::uint64_t>(totalRemessa), 17);
+    std::string z(1, 'Z');
+    z.append(numero(registros + 1, 6)).append(numero(static_cast<std::uint64_t>(totalRemessa), 17));
     acrescentaAlinhaEsquerda(z, "", 150 - z.size());
     remessa->linha(z);
     const std::uint64_t quantosRemovidos = o.demo ? 5 : quantos / 50 + 1;
