@@ -16,6 +16,12 @@ std::string arquivoComPasta(const PastaTeste& pasta, std::string_view extra) {
     return linhas({"16:" + pasta.texto()}) + std::string(extra);
 }
 
+// "V1", "V2", ...
+std::string valorDeTeste(int slot) {
+    std::string valor(1, 'V');
+    return valor.append(std::to_string(slot));
+}
+
 class Parametros : public ::testing::Test {
 protected:
     TabelaParametros carrega(std::string_view conteudo) {
@@ -97,7 +103,7 @@ TEST_F(Parametros, RewriteKeepsSlotLinesThenNineLinesInOrder) {
         linhas({"98:0001AGENCIA CENTRO", "31:X", "00:X", "99:GRUPO01", "9 solto", "99:GRUPO02  DESCRICAO"}));
     for (int slot = 1; slot <= 30; ++slot) {
         if (slot != 16) {
-            conteudo += linhaSlot(slot, "V" + std::to_string(slot)) + "\r\n";
+            conteudo += linhaSlot(slot, valorDeTeste(slot)) + "\r\n";
         }
     }
     auto t = carrega(conteudo);
@@ -107,7 +113,7 @@ TEST_F(Parametros, RewriteKeepsSlotLinesThenNineLinesInOrder) {
     for (int slot = 1; slot <= 30; ++slot) {
         esperado += linhaSlot(slot, slot == 16  ? m_pasta.texto()
                                     : slot == 6 ? "NOVO NOME"
-                                                : "V" + std::to_string(slot));
+                                                : valorDeTeste(slot));
         esperado += "\r\n";
     }
     esperado += linhas({"98:0001AGENCIA CENTRO", "99:GRUPO01", "9 solto", "99:GRUPO02  DESCRICAO"});

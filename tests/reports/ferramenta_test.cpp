@@ -1,5 +1,6 @@
 #include "arquivos_teste.h"
 #include "common/cp1252.h"
+#include "data/parametros.h"
 #include "tools/ferramenta_relatorio.h"
 
 #include <cstdlib>
@@ -23,7 +24,7 @@ protected:
                                       : slot == 6  ? "EMPRESA"
                                       : slot == 16 ? m_pasta.caminho().string() + "/"
                                                    : "00";
-            parametros += (slot < 10 ? "0" : "") + std::to_string(slot) + ":" + valor + "\r\n";
+            parametros.append(linhaSlot(slot, valor)).append("\r\n");
         }
         teste::gravaTudo(m_pasta / "Veldra1.bin", parametros);
         teste::gravaTudo(m_pasta / "Veldra2.bin",
