@@ -32,6 +32,13 @@ falha() {
         echo "--- saída do programa:" >&2
         cat "$trabalho/veldra9.log" >&2
     fi
+    local registro
+    for registro in openbox xvfb; do
+        if [ -s "$trabalho/$registro.log" ]; then
+            echo "--- $registro:" >&2
+            cat "$trabalho/$registro.log" >&2
+        fi
+    done
     echo "--- janelas:" >&2
     xwininfo -root -tree 2>/dev/null | grep -v 'has no name' >&2 || true
     exit 1
@@ -71,8 +78,10 @@ espera_sumir() {
 inicia_tela() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$trabalho/display" 2>"$trabalho/xvfb.log" &
     pids+=($!)
-    espera "Xvfb" test -s "$trabalho/display"
-    export DISPLAY=":$(cat "$trabalho/display")"
+    # Xvfb writes the display number and a line end once it accepts connections; a number
+    # read before its line end may be cut.
+    espera "Xvfb" bash -c "tail -c 1 '$trabalho/display' | grep -q '^$' && xdpyinfo -display \":\$(head -n 1 '$trabalho/display')\""
+    export DISPLAY=":$(head -n 1 "$trabalho/display")"
     unset WAYLAND_DISPLAY
     [ "${1:-}" = sem-gerenciador ] && return 0
     openbox --sm-disable >"$trabalho/openbox.log" 2>&1 &

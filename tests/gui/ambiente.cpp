@@ -33,17 +33,25 @@ std::vector<std::string> linhasDe(const std::filesystem::path& arquivo) {
     return linhas;
 }
 
+// Requests to the X server (show, activate, raise) are answered asynchronously; on a loaded
+// machine an activation asked for earlier can land after the test's next step. sync() waits
+// until the server has handled every request sent so far, and the events they caused are then
+// processed.
 void processaEventos() {
     for (int i = 0; i < 5; ++i) {
+        QGuiApplication::sync();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 }
 
 void ativa(QWidget& janela) {
+    processaEventos();
     janela.activateWindow();
     janela.raise();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela)) << janela.objectName().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == janela.windowHandle(); }))
+        << janela.objectName().toStdString();
+    processaEventos();
 }
 
 void clica(const QWidget& janela, const char* botao) {

@@ -140,8 +140,10 @@ TEST_F(JanelaPrincipal, ComingBackFromTheClientStatementRunsTheActivationAgain) 
         processaEventos();
         EXPECT_EQ(m_plataforma.mensagens.size(), 1u);
         ativa(janela);
-        processaEventos();
-        EXPECT_EQ(m_plataforma.mensagens.size(), 2u);
+        // The focus change reaches the window through the X server: wait for it, a loaded
+        // machine may take longer than one round of events.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_plataforma.mensagens.size() == 2u; }, 5000))
+            << m_plataforma.mensagens.size() << " messages";
         extrato.hide();
     }});
 }

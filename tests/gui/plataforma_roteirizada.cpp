@@ -3,8 +3,10 @@
 #include "common/cp1252.h"
 #include "platform/modal.h"
 
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace veldra::testes {
@@ -53,6 +55,27 @@ void PlataformaRoteirizada::abrePagina(const std::filesystem::path& arquivo) {
     paginas.push_back(arquivo);
 }
 
+namespace {
+
+// Calls `acao` once `janela` holds the focus, polling every 10 ms; after 5 s the test fails
+// and the action runs anyway, so that a modal loop never hangs.
+void quandoTiverFoco(QWidget& janela, std::function<void()> acao, int tentativas = 500) {
+    QTimer::singleShot(10, &janela, [&janela, acao = std::move(acao), tentativas]() mutable {
+        QGuiApplication::sync();
+        QCoreApplication::sendPostedEvents();
+        if (QGuiApplication::focusWindow() == janela.windowHandle() || tentativas == 0) {
+            if (tentativas == 0) {
+                ADD_FAILURE() << janela.objectName().toStdString() << " never got the focus";
+            }
+            acao();
+            return;
+        }
+        quandoTiverFoco(janela, std::move(acao), tentativas - 1);
+    });
+}
+
+} // namespace
+
 void PlataformaRoteirizada::exibeModal(QWidget& janela) {
     modais.push_back(janela.objectName().toStdString());
     if (m_acoes.empty()) {
@@ -61,16 +84,14 @@ void PlataformaRoteirizada::exibeModal(QWidget& janela) {
     }
     auto acao = std::move(m_acoes.front());
     m_acoes.pop_front();
-    // Two hops through the event queue: the action runs after the work the window itself
-    // queues when it is shown.
-    QTimer::singleShot(0, &janela, [&janela, acao = std::move(acao)] {
-        QTimer::singleShot(0, &janela, [&janela, acao] {
-            acao(janela);
-            if (janela.isVisible()) {
-                ADD_FAILURE() << "the scripted action left " << janela.objectName().toStdString() << " open";
-                janela.close();
-            }
-        });
+    // The action runs once the window has the focus, so after the work it queues when it is
+    // shown (its activation steps) and after the window system made it active.
+    quandoTiverFoco(janela, [&janela, acao = std::move(acao)] {
+        acao(janela);
+        if (janela.isVisible()) {
+            ADD_FAILURE() << "the scripted action left " << janela.objectName().toStdString() << " open";
+            janela.close();
+        }
     });
     executaModal(janela);
 }

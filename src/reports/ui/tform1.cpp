@@ -32,14 +32,17 @@ TForm1::TForm1(Plataforma& plataforma, TabelaParametros& tabela, std::filesystem
     criaMenu();
     centralizaNaTela(*this);
     setWindowState(Qt::WindowMaximized);
+    // Coming back from the client statement runs the activation again. The focus may pass
+    // through other windows on the way (the access screen below, none at all), so what counts
+    // is that the statement had it since the window was last active.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* janela) {
-        if (janela == nullptr) {
+        if (janela == nullptr || m_extrato == nullptr) {
             return;
         }
-        const bool voltaDoExtrato =
-            m_extrato != nullptr && janela == windowHandle() && m_janelaAnterior == m_extrato->windowHandle();
-        m_janelaAnterior = janela;
-        if (voltaDoExtrato) {
+        if (janela == m_extrato->windowHandle()) {
+            m_extratoTeveFoco = true;
+        } else if (janela == windowHandle() && m_extratoTeveFoco) {
+            m_extratoTeveFoco = false;
             FormActivate();
         }
     });

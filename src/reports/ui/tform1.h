@@ -56,7 +56,7 @@ private:
     TabelaParametros& m_tabela;
     ValoresPrincipal m_valores;
     QWidget* m_extrato = nullptr;
-    QWindow* m_janelaAnterior = nullptr;
+    bool m_extratoTeveFoco = false;
     bool m_removidosDisponivel = true;
 
     QLabel* m_label3 = nullptr;
