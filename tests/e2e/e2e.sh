@@ -76,10 +76,11 @@ espera_sumir() {
 
 # The display, with the openbox window manager unless "sem-gerenciador" is given.
 inicia_tela() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$trabalho/display" 2>"$trabalho/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$trabalho/display" 2>"$trabalho/xvfb.log" &
     pids+=($!)
     # Xvfb writes the display number and a line end once it accepts connections; a number
-    # read before its line end may be cut.
+    # read before its line end may be cut. -noreset: the check's own connection must not make
+    # the server reset when it closes, under the next client's feet.
     espera "Xvfb" bash -c "tail -c 1 '$trabalho/display' | grep -q '^$' && xdpyinfo -display \":\$(head -n 1 '$trabalho/display')\""
     export DISPLAY=":$(head -n 1 "$trabalho/display")"
     unset WAYLAND_DISPLAY
