@@ -2,6 +2,7 @@
 
 #include "data/descritor.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -189,8 +190,10 @@ Resultado<std::unique_ptr<BlocosArquivo>> BlocosArquivo::abre(const std::filesys
                 new BlocosMapeados(fd, static_cast<std::size_t>(info.st_size), janela, protecao));
         }
     }
+    // Reads need no more than a few hundred kilobytes at a time to run at full speed.
+    constexpr std::size_t kMaiorLeitura = std::size_t{256} << 10;
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    return std::unique_ptr<BlocosArquivo>(new BlocosLidos(fd, tamanhoBloco));
+    return std::unique_ptr<BlocosArquivo>(new BlocosLidos(fd, std::min(tamanhoBloco, kMaiorLeitura)));
 }
 
 } // namespace veldra
