@@ -20,7 +20,7 @@ for n in 100000 1000000; do
     p=$base/$n
     if [ ! -f "$p/Veldra3.bin" ] || [ "$(wc -l <"$p/Veldra3.bin")" != "$n" ]; then
         rm -rf "$p"
-        "$build/bench/veldra9-gera-dados" --pasta "$p" --lancamentos "$n" --semente 1
+        "$build/src/tools/veldra9-gera-dados" --pasta "$p" --lancamentos "$n" --semente 1
     fi
     cat "$p/Veldra3.bin" >/dev/null
     hyperfine -N --warmup 3 --runs "$runs" --export-json "$tmp/h.json" \

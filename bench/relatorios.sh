@@ -22,7 +22,7 @@ cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FL
     -DBUILD_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
 flock /tmp/veldra-build.lock cmake --build "$build" --target veldra9-relatorio veldra9-gera-dados >/dev/null
 rel=$build/src/tools/veldra9-relatorio
-gera=$build/bench/veldra9-gera-dados
+gera=$build/src/tools/veldra9-gera-dados
 
 # The awk scripts hold Portuguese texts in UTF-8; the reports are Windows-1252.
 awkdir=$(mktemp -d)

@@ -8,16 +8,16 @@
 
 namespace veldra {
 
-Resultado<void> GravaLog(const TabelaParametros& tabela, std::string_view linha) {
+Resultado<void> gravaLogAcesso(const TabelaParametros& tabela, std::string_view linha) {
     std::string texto(linha);
     texto.append("\r\n");
     if (auto r = acrescentaAoArquivo(tabela.arquivoDados(kArquivoLog), texto); !r) {
         return r;
     }
-    return AtualizaL1(tabela);
+    return aparaLogAcesso(tabela);
 }
 
-Resultado<void> AtualizaL1(const TabelaParametros& tabela) {
+Resultado<void> aparaLogAcesso(const TabelaParametros& tabela) {
     const std::filesystem::path log = tabela.arquivoDados(kArquivoLog);
     const auto total = contaLinhas(log);
     if (!total) {

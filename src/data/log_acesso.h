@@ -12,11 +12,11 @@ namespace veldra {
 inline constexpr std::size_t kLinhasLog = 20;
 
 // Appends the line (and CR LF) to the log, then trims it. A missing log is an error.
-Resultado<void> GravaLog(const TabelaParametros& tabela, std::string_view linha);
+Resultado<void> gravaLogAcesso(const TabelaParametros& tabela, std::string_view linha);
 
 // Trims the log to its last 20 lines through the work file veldra4.tmp; a log of 20 lines or
 // fewer is not touched.
-Resultado<void> AtualizaL1(const TabelaParametros& tabela);
+Resultado<void> aparaLogAcesso(const TabelaParametros& tabela);
 
 // "07/12/2026 14:05:33: Acesso" from today's date and the time, as the system shows them.
 std::string linhaDeAcesso(std::string_view data, std::string_view hora);

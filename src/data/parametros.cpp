@@ -79,7 +79,7 @@ std::string linhaSlot(int slot, std::string_view valor) {
     return linha;
 }
 
-Resultado<void> parametros(TabelaParametros& tabela, const std::filesystem::path& pastaPrograma) {
+Resultado<void> carregaParametros(TabelaParametros& tabela, const std::filesystem::path& pastaPrograma) {
     auto leitor = LeitorLinhas::abre(arquivoParametros(tabela, pastaPrograma));
     if (!leitor) {
         return leitor.erro();
@@ -108,7 +108,7 @@ Resultado<void> parametros(TabelaParametros& tabela, const std::filesystem::path
     return {};
 }
 
-Resultado<void> wparametros(const TabelaParametros& tabela) {
+Resultado<void> gravaParametros(const TabelaParametros& tabela) {
     std::string conteudo;
     int preenchidos = 0;
     for (int slot = 1; slot <= kTotalSlots; ++slot) {

@@ -40,12 +40,12 @@ std::filesystem::path arquivoParametros(const TabelaParametros& tabela,
 // Loads the slots. Lines without ":" in column 3 and numbers outside 1-30 are skipped; a later
 // line replaces an earlier one of the same number. A line whose number is not a number stops
 // the load with an error; the slots read until then keep their values.
-Resultado<void> parametros(TabelaParametros& tabela, const std::filesystem::path& pastaPrograma);
+Resultado<void> carregaParametros(TabelaParametros& tabela, const std::filesystem::path& pastaPrograma);
 
 // Rewrites Veldra1.bin in PastaDados from the table: the filled slots in order, the 14
 // default lines when slot 18 is empty, then every line of the current file that begins with
 // "9". Fewer than 16 filled slots leave the file as it was.
-Resultado<void> wparametros(const TabelaParametros& tabela);
+Resultado<void> gravaParametros(const TabelaParametros& tabela);
 
 // The parameter line of one slot: "06:NOME".
 std::string linhaSlot(int slot, std::string_view valor);

@@ -110,7 +110,7 @@ std::optional<std::string> recusa(const Pedido& p, const TabelaParametros& tabel
 
 SaidaFerramenta executaPedido(const Pedido& p, const Agora& agora, CorpoRelatorio& saidaPadrao) {
     TabelaParametros tabela;
-    if (auto carga = parametros(tabela, p.pasta); !carga) {
+    if (auto carga = carregaParametros(tabela, p.pasta); !carga) {
         return semPagina(carga.erro().mensagem());
     }
     if (const auto mensagem = recusa(p, tabela)) {

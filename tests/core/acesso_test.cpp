@@ -1,6 +1,6 @@
 #include "common/cp1252.h"
+#include "desktop/acesso.h"
 #include "pasta_teste.h"
-#include "startup/acesso.h"
 
 #include <gtest/gtest.h>
 

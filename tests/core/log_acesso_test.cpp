@@ -36,7 +36,7 @@ TEST_F(LogAcesso, AppendThenTrimToTheLastTwenty) {
     };
     for (const auto& c : casos) {
         m_pasta.escreve("Veldra4.bin", linhasNumeradas(1, c.existentes));
-        ASSERT_TRUE(GravaLog(m_tabela, linhaDeAcesso("07/12/2026", "14:05:33")));
+        ASSERT_TRUE(gravaLogAcesso(m_tabela, linhaDeAcesso("07/12/2026", "14:05:33")));
         EXPECT_EQ(m_pasta.le("Veldra4.bin"), c.esperado) << c.existentes << " lines before";
     }
 }
@@ -44,18 +44,18 @@ TEST_F(LogAcesso, AppendThenTrimToTheLastTwenty) {
 TEST_F(LogAcesso, TrimAloneAndTheStaleWorkFile) {
     m_pasta.escreve("veldra4.tmp", "resto de uma falha\r\n");
     m_pasta.escreve("Veldra4.bin", linhasNumeradas(1, 20));
-    ASSERT_TRUE(AtualizaL1(m_tabela));
+    ASSERT_TRUE(aparaLogAcesso(m_tabela));
     EXPECT_EQ(m_pasta.le("Veldra4.bin"), linhasNumeradas(1, 20));
     EXPECT_TRUE(m_pasta.existe("veldra4.tmp")); // 20 lines: nothing touched
 
     m_pasta.escreve("Veldra4.bin", linhasNumeradas(1, 21));
-    ASSERT_TRUE(AtualizaL1(m_tabela));
+    ASSERT_TRUE(aparaLogAcesso(m_tabela));
     EXPECT_EQ(m_pasta.le("Veldra4.bin"), linhasNumeradas(2, 21));
     EXPECT_FALSE(m_pasta.existe("veldra4.tmp"));
 }
 
 TEST_F(LogAcesso, MissingLogIsAnErrorAndIsNotCreated) {
-    const auto r = GravaLog(m_tabela, "x");
+    const auto r = gravaLogAcesso(m_tabela, "x");
     ASSERT_FALSE(r);
     EXPECT_NE(r.erro().mensagem().find("Veldra4.bin"), std::string::npos);
     EXPECT_FALSE(m_pasta.existe("Veldra4.bin"));
@@ -63,7 +63,7 @@ TEST_F(LogAcesso, MissingLogIsAnErrorAndIsNotCreated) {
 
 TEST_F(LogAcesso, FindsTheLogWhateverItsCase) {
     m_pasta.escreve("VELDRA4.BIN", linhasNumeradas(1, 25));
-    ASSERT_TRUE(AtualizaL1(m_tabela));
+    ASSERT_TRUE(aparaLogAcesso(m_tabela));
     EXPECT_EQ(m_pasta.le("VELDRA4.BIN"), linhasNumeradas(6, 25));
     EXPECT_FALSE(m_pasta.existe("Veldra4.bin"));
 }

@@ -27,7 +27,7 @@ protected:
     TabelaParametros carrega(std::string_view conteudo) {
         m_pasta.escreve("Veldra1.bin", conteudo);
         TabelaParametros t;
-        const auto r = parametros(t, m_pasta.caminho());
+        const auto r = carregaParametros(t, m_pasta.caminho());
         EXPECT_TRUE(r) << (r ? "" : r.erro().mensagem());
         return t;
     }
@@ -70,18 +70,18 @@ TEST_F(Parametros, SlotSixteenChoosesTheFile) {
     TabelaParametros t;
     t[16] = dados.texto();
     m_pasta.escreve("Veldra1.bin", linhas({"06:DO PROGRAMA"}));
-    ASSERT_TRUE(parametros(t, m_pasta.caminho()));
+    ASSERT_TRUE(carregaParametros(t, m_pasta.caminho()));
     EXPECT_EQ(t[6], "DA PASTA DE DADOS");
     // Shorter than 6 characters: the program's folder.
     t[16] = "/x/";
-    ASSERT_TRUE(parametros(t, m_pasta.caminho()));
+    ASSERT_TRUE(carregaParametros(t, m_pasta.caminho()));
     EXPECT_EQ(t[6], "DO PROGRAMA");
 }
 
 TEST_F(Parametros, NumberThatIsNotANumberStopsTheLoad) {
     m_pasta.escreve("Veldra1.bin", linhas({"05:123456110001", "ab:X", "06:NOME"}));
     TabelaParametros t;
-    const auto r = parametros(t, m_pasta.caminho());
+    const auto r = carregaParametros(t, m_pasta.caminho());
     ASSERT_FALSE(r);
     EXPECT_EQ(r.erro().mensagem(), "Número de parâmetro inválido na linha 2 de Veldra1.bin: \"ab:X\""_w);
     EXPECT_EQ(t[5], "123456110001"); // read before the bad line
@@ -91,7 +91,7 @@ TEST_F(Parametros, NumberThatIsNotANumberStopsTheLoad) {
 TEST_F(Parametros, MissingFileIsAnError) {
     TabelaParametros t;
     t[6] = "ANTES";
-    const auto r = parametros(t, m_pasta.caminho());
+    const auto r = carregaParametros(t, m_pasta.caminho());
     ASSERT_FALSE(r);
     EXPECT_NE(r.erro().mensagem().find("Veldra1.bin"), std::string::npos);
     EXPECT_EQ(t[6], "ANTES");
@@ -108,7 +108,7 @@ TEST_F(Parametros, RewriteKeepsSlotLinesThenNineLinesInOrder) {
     }
     auto t = carrega(conteudo);
     t[6] = "NOVO NOME";
-    ASSERT_TRUE(wparametros(t));
+    ASSERT_TRUE(gravaParametros(t));
     std::string esperado;
     for (int slot = 1; slot <= 30; ++slot) {
         esperado += linhaSlot(slot, slot == 16  ? m_pasta.texto()
@@ -129,7 +129,7 @@ TEST_F(Parametros, EmptySlotEighteenAddsTheFourteenDefaultLines) {
         }
     }
     auto t = carrega(conteudo);
-    ASSERT_TRUE(wparametros(t));
+    ASSERT_TRUE(gravaParametros(t));
     const std::string novo = m_pasta.le("Veldra1.bin");
     const std::string cauda =
         linhas({"17:25", "17:20916/05/2008", "18:25", "19:00", "20:00", "21:00", "22:00", "23:00", "24:00",
@@ -138,7 +138,7 @@ TEST_F(Parametros, EmptySlotEighteenAddsTheFourteenDefaultLines) {
     EXPECT_EQ(novo.substr(novo.size() - cauda.size()), cauda);
     // The next load takes the later slot 17 line.
     TabelaParametros recarregada;
-    ASSERT_TRUE(parametros(recarregada, m_pasta.caminho()));
+    ASSERT_TRUE(carregaParametros(recarregada, m_pasta.caminho()));
     EXPECT_EQ(recarregada[17], "20916/05/2008");
     EXPECT_EQ(recarregada[18], "25");
 }
@@ -151,13 +151,13 @@ TEST_F(Parametros, FewerThanSixteenSlotsLeaveTheFileAsItWas) {
     // 01-15 and 16: sixteen slots, replaced.
     auto t = carrega(conteudo);
     t[6] = "MUDOU";
-    ASSERT_TRUE(wparametros(t));
+    ASSERT_TRUE(gravaParametros(t));
     EXPECT_NE(m_pasta.le("Veldra1.bin").find("06:MUDOU\r\n"), std::string::npos);
     // Fifteen: the file stays.
     const std::string antes = m_pasta.le("Veldra1.bin");
     t[5].clear();
     t[6] = "DE NOVO";
-    ASSERT_TRUE(wparametros(t));
+    ASSERT_TRUE(gravaParametros(t));
     EXPECT_EQ(m_pasta.le("Veldra1.bin"), antes);
     EXPECT_FALSE(m_pasta.existe("veldra1.tmp"));
 }
@@ -172,7 +172,7 @@ TEST_F(Parametros, FailedRewriteLeavesTheOldFileWhole) {
     auto t = carrega(conteudo);
     t[6] = "NAO GRAVADO";
     testes::defineGanchoAntesDeRenomear([](const std::filesystem::path&) { return false; });
-    const auto r = wparametros(t);
+    const auto r = gravaParametros(t);
     testes::defineGanchoAntesDeRenomear(nullptr);
     EXPECT_FALSE(r);
     EXPECT_EQ(m_pasta.le("Veldra1.bin"), conteudo);

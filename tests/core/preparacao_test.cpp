@@ -1,9 +1,9 @@
 #include "common/cp1252.h"
 #include "data/gravacao.h"
 #include "data/leitor_linhas.h"
+#include "desktop/importacao.h"
+#include "desktop/preparacao.h"
 #include "pasta_teste.h"
-#include "startup/importacao.h"
-#include "startup/preparacao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "common/cp1252.h"
 #include "data/parametros.h"
+#include "desktop/primeira_execucao.h"
 #include "pasta_teste.h"
-#include "startup/primeira_execucao.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ TEST(PrimeiraExecucao, CreatesTheFilesAndKeepsExistingData) {
     pasta.escreve("VELDRA3.BIN", "um lancamento\r\n");
     ASSERT_TRUE(criaArquivosIniciais(pasta.caminho(), {"123456110001", "EMPRESA", "0001.001.00012345-9"}));
     TabelaParametros t;
-    ASSERT_TRUE(parametros(t, pasta.caminho()));
+    ASSERT_TRUE(carregaParametros(t, pasta.caminho()));
     EXPECT_EQ(t[16], pasta.texto());
     EXPECT_EQ(t[6], "EMPRESA");
     EXPECT_EQ(pasta.le("Veldra2.bin"), "");

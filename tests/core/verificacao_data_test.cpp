@@ -1,5 +1,5 @@
 #include "common/cp1252.h"
-#include "startup/verificacao_data.h"
+#include "desktop/verificacao_data.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "data/arquivos.h"
 #include "data/leitor_linhas.h"
 #include "data/parametros.h"
-#include "startup/ui/tform7.h"
+#include "gui/tela_acesso.h"
 
 #include <QAbstractButton>
 #include <QApplication>

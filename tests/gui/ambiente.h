@@ -3,10 +3,10 @@
 // What the GUI tests share: a program folder of their own, the agreement files written
 // directly, the program started on the scripted platform, and ways to drive real widgets.
 
+#include "desktop/primeira_execucao.h"
+#include "gui/janelas.h"
 #include "pasta_teste.h"
 #include "plataforma_roteirizada.h"
-#include "startup/primeira_execucao.h"
-#include "startup/ui/janelas.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,9 +1,9 @@
 // The program entry, the parameter import and the date checks of the access screen.
 
 #include "ambiente.h"
-#include "reports/ui/tform1.h"
-#include "startup/ui/tform16.h"
-#include "startup/ui/tform7.h"
+#include "gui/dialogo_confirmacao.h"
+#include "gui/janela_principal.h"
+#include "gui/tela_acesso.h"
 
 #include <QApplication>
 #include <QLabel>

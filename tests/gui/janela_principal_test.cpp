@@ -2,9 +2,9 @@
 
 #include "ambiente.h"
 #include "common/texto.h"
-#include "reports/ui/tform1.h"
-#include "reports/ui/tform8.h"
-#include "startup/ui/tform7.h"
+#include "gui/janela_extrato_cliente.h"
+#include "gui/janela_principal.h"
+#include "gui/tela_acesso.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +20,7 @@ namespace {
 
 const char* const kIndisponivel = "Relatório ainda não disponível.";
 
-class JanelaPrincipal : public Programa {
+class MainWindow : public Programa {
 protected:
     void SetUp() override {
         Programa::SetUp();
@@ -31,7 +31,7 @@ protected:
 
     // Logs in and presses "Acessar" once per action; each action runs on the open main
     // window and closes it.
-    void acessa(std::initializer_list<std::function<void(TForm1&)>> acoes) {
+    void acessa(std::initializer_list<std::function<void(JanelaPrincipal&)>> acoes) {
         inicia();
         ativa(m_janelas->acesso());
         auto& edit1 = componente<QLineEdit>(m_janelas->acesso(), "Edit1");
@@ -44,20 +44,24 @@ protected:
         processaEventos();
         for (const auto& acao : acoes) {
             m_plataforma.aoExibir([acao](QWidget& janela) {
-                acao(static_cast<TForm1&>(janela));
+                acao(static_cast<JanelaPrincipal&>(janela));
                 janela.close();
             });
             clica(m_janelas->acesso(), "BitBtn5");
         }
     }
 
-    static QMenu& relatorios(const TForm1& janela) { return componente<QMenu>(janela, "Relatorios"); }
-    static QAction& item(const TForm1& janela, const char* nome) { return componente<QAction>(janela, nome); }
+    static QMenu& relatorios(const JanelaPrincipal& janela) {
+        return componente<QMenu>(janela, "Relatorios");
+    }
+    static QAction& item(const JanelaPrincipal& janela, const char* nome) {
+        return componente<QAction>(janela, nome);
+    }
 };
 
-TEST_F(JanelaPrincipal, MenuItemsCaptionsLettersShortcutsAndSeparators) {
+TEST_F(MainWindow, MenuItemsCaptionsLettersShortcutsAndSeparators) {
     QStringList itens;
-    acessa({[&](TForm1& janela) {
+    acessa({[&](JanelaPrincipal& janela) {
         EXPECT_EQ(relatorios(janela).title(), "&Relatórios");
         for (const QAction* acao : relatorios(janela).actions()) {
             itens.append(acao->isSeparator() ? "-" : acao->text() + "|" + acao->shortcut().toString());
@@ -88,8 +92,8 @@ TEST_F(JanelaPrincipal, MenuItemsCaptionsLettersShortcutsAndSeparators) {
                                   "Sair|"}));
 }
 
-TEST_F(JanelaPrincipal, CaptionNameKindAndEventDate) {
-    acessa({[](TForm1& janela) {
+TEST_F(MainWindow, CaptionNameKindAndEventDate) {
+    acessa({[](JanelaPrincipal& janela) {
                 EXPECT_EQ(janela.windowTitle(), "VELDRA 9 - Convênio de débito  Versão 2.8");
                 EXPECT_EQ(componente<QLabel>(janela, "Label4").text(), "Convênio de débito automático");
                 EXPECT_EQ(componente<QLabel>(janela, "Label3").text(), "     CONVENIO TESTE     ");
@@ -100,21 +104,21 @@ TEST_F(JanelaPrincipal, CaptionNameKindAndEventDate) {
                             janela.geometry() == janela.screen()->availableGeometry());
                 janela.valores().DataEvento = "15/01/2027";
             },
-            [](TForm1& janela) { EXPECT_EQ(janela.valores().DataEvento, "15/01/2027"); }});
+            [](JanelaPrincipal& janela) { EXPECT_EQ(janela.valores().DataEvento, "15/01/2027"); }});
     EXPECT_TRUE(m_plataforma.mensagens.empty());
 }
 
-TEST_F(JanelaPrincipal, NewVersionNoticeAfterTheNoticeDate) {
+TEST_F(MainWindow, NewVersionNoticeAfterTheNoticeDate) {
     m_plataforma.hojeFixo = {2030, 12, 31};
-    acessa({[](TForm1& janela) {
+    acessa({[](JanelaPrincipal& janela) {
         EXPECT_EQ(componente<QLabel>(janela, "Label5").text(),
                   "Está disponível nova versão deste aplicativo. Clique aqui para baixar.");
     }});
 }
 
-TEST_F(JanelaPrincipal, EmptyClientFileDisablesTheMenuAndGuidesTheUserEachTime) {
+TEST_F(MainWindow, EmptyClientFileDisablesTheMenuAndGuidesTheUserEachTime) {
     escreve("Veldra2.bin", "");
-    const auto verifica = [](TForm1& janela) {
+    const auto verifica = [](JanelaPrincipal& janela) {
         EXPECT_FALSE(relatorios(janela).menuAction()->isEnabled());
         for (const QAction* acao : relatorios(janela).actions()) {
             EXPECT_FALSE(acao->isEnabled()) << acao->objectName().toStdString();
@@ -130,9 +134,9 @@ TEST_F(JanelaPrincipal, EmptyClientFileDisablesTheMenuAndGuidesTheUserEachTime) 
     EXPECT_TRUE(mensagem.ends_with("\r10. Não esqueça de clicar em AJUDA e baixar o manual"));
 }
 
-TEST_F(JanelaPrincipal, ComingBackFromTheClientStatementRunsTheActivationAgain) {
+TEST_F(MainWindow, ComingBackFromTheClientStatementRunsTheActivationAgain) {
     escreve("Veldra2.bin", "");
-    acessa({[&](TForm1& janela) {
+    acessa({[&](JanelaPrincipal& janela) {
         ASSERT_EQ(m_plataforma.mensagens.size(), 1u);
         QWidget& extrato = m_janelas->extrato();
         extrato.show();
@@ -148,10 +152,10 @@ TEST_F(JanelaPrincipal, ComingBackFromTheClientStatementRunsTheActivationAgain) 
     }});
 }
 
-TEST_F(JanelaPrincipal, PayrollAgreementWithoutClientsHasNoGuidance) {
+TEST_F(MainWindow, PayrollAgreementWithoutClientsHasNoGuidance) {
     escreve("Veldra2.bin", "");
     criaConvenio([](auto& linhas) { trocaSlot(linhas, 10, "FOLHA PAGTO"); });
-    acessa({[](TForm1& janela) {
+    acessa({[](JanelaPrincipal& janela) {
         EXPECT_FALSE(relatorios(janela).menuAction()->isEnabled());
         EXPECT_EQ(componente<QLabel>(janela, "Label4").text(), "Convênio de Folha de pagamento");
         EXPECT_EQ(item(janela, "RelatriodeClientes1").text(), "Relatório de Funcionários");
@@ -162,10 +166,10 @@ TEST_F(JanelaPrincipal, PayrollAgreementWithoutClientsHasNoGuidance) {
     EXPECT_TRUE(m_plataforma.mensagens.empty());
 }
 
-TEST_F(JanelaPrincipal, PayrollCaptionsWithClients) {
+TEST_F(MainWindow, PayrollCaptionsWithClients) {
     criaConvenio([](auto& linhas) { trocaSlot(linhas, 10, "FOLHA"); });
     escreve("Veldra2.bin", "FUNCIONARIO\r\n");
-    acessa({[](TForm1& janela) {
+    acessa({[](JanelaPrincipal& janela) {
         EXPECT_TRUE(relatorios(janela).menuAction()->isEnabled());
         EXPECT_EQ(item(janela, "RelatriodeClientes1").text(), "Relatório de Funcionários");
         EXPECT_EQ(item(janela, "RelatriodoslanamentosdeumCLIENTE1").text(),
@@ -174,10 +178,10 @@ TEST_F(JanelaPrincipal, PayrollCaptionsWithClients) {
     }});
 }
 
-TEST_F(JanelaPrincipal, LongAgreementNameIsCentredThenCutAndRewritten) {
+TEST_F(MainWindow, LongAgreementNameIsCentredThenCutAndRewritten) {
     criaConvenio([](auto& linhas) { trocaSlot(linhas, 6, "NOME DE VINTE E TRES CH"); });
     escreve("Veldra2.bin", "CLIENTE\r\n");
-    acessa({[](TForm1& janela) {
+    acessa({[](JanelaPrincipal& janela) {
         EXPECT_EQ(componente<QLabel>(janela, "Label3").text(), " NOME DE VINTE E TRES CH ");
     }});
     EXPECT_EQ(m_janelas->parametros()[6], "NOME DE VINTE E TRES");
@@ -186,20 +190,22 @@ TEST_F(JanelaPrincipal, LongAgreementNameIsCentredThenCutAndRewritten) {
     EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "99:GRUPO01"), 1);
 }
 
-TEST_F(JanelaPrincipal, NoRemovedEntriesFileDisablesItsItemForTheWholeRun) {
+TEST_F(MainWindow, NoRemovedEntriesFileDisablesItsItemForTheWholeRun) {
     std::filesystem::remove(m_pasta / "Veldra5.bin");
-    acessa({[&](TForm1& janela) {
+    acessa({[&](JanelaPrincipal& janela) {
                 EXPECT_FALSE(item(janela, "TodososlanamentosRemovidos1").isEnabled());
                 EXPECT_TRUE(item(janela, "Relatriodetodoslanamentos1").isEnabled());
                 escreve("Veldra5.bin", "");
             },
-            [](TForm1& janela) { EXPECT_FALSE(item(janela, "TodososlanamentosRemovidos1").isEnabled()); }});
+            [](JanelaPrincipal& janela) {
+                EXPECT_FALSE(item(janela, "TodososlanamentosRemovidos1").isEnabled());
+            }});
 }
 
 // On X11 a focused line edit claims Ctrl+E, Ctrl+U and other keys for itself; the menu's
 // shortcuts must still reach the menu.
-TEST_F(JanelaPrincipal, ShortcutsReachTheMenuWhileALineEditHasTheFocus) {
-    acessa({[](TForm1& janela) {
+TEST_F(MainWindow, ShortcutsReachTheMenuWhileALineEditHasTheFocus) {
+    acessa({[](JanelaPrincipal& janela) {
         auto* campo = new QLineEdit(janela.centralWidget());
         campo->setText("texto");
         campo->show();
@@ -214,8 +220,8 @@ TEST_F(JanelaPrincipal, ShortcutsReachTheMenuWhileALineEditHasTheFocus) {
     EXPECT_EQ(m_plataforma.mensagens, std::vector<std::string>(6, kIndisponivel));
 }
 
-TEST_F(JanelaPrincipal, ReportItemsAreNotYetAvailableAndSairClosesTheWindow) {
-    acessa({[](TForm1& janela) {
+TEST_F(MainWindow, ReportItemsAreNotYetAvailableAndSairClosesTheWindow) {
+    acessa({[](JanelaPrincipal& janela) {
         for (const QAction* acao : relatorios(janela).actions()) {
             if (!acao->isSeparator() && acao->objectName() != "Sair1") {
                 const_cast<QAction*>(acao)->trigger();
@@ -227,8 +233,8 @@ TEST_F(JanelaPrincipal, ReportItemsAreNotYetAvailableAndSairClosesTheWindow) {
     EXPECT_EQ(m_plataforma.mensagens, std::vector<std::string>(15, kIndisponivel));
 }
 
-TEST_F(JanelaPrincipal, ClosingRemovesTheReportPage) {
-    acessa({[&](TForm1&) {
+TEST_F(MainWindow, ClosingRemovesTheReportPage) {
+    acessa({[&](JanelaPrincipal&) {
         escreve("Relatorio.html", "<html></html>");
         escreve("relatorio.tmp", "");
     }});
@@ -236,23 +242,24 @@ TEST_F(JanelaPrincipal, ClosingRemovesTheReportPage) {
     EXPECT_TRUE(std::filesystem::exists(m_pasta / "relatorio.tmp"));
 }
 
-TEST_F(JanelaPrincipal, QuestionsLabelWritesAndOpensTheQuestionsPage) {
-    acessa(
-        {[](TForm1& janela) { QTest::mouseClick(&componente<QLabel>(janela, "Label6"), Qt::LeftButton); }});
+TEST_F(MainWindow, QuestionsLabelWritesAndOpensTheQuestionsPage) {
+    acessa({[](JanelaPrincipal& janela) {
+        QTest::mouseClick(&componente<QLabel>(janela, "Label6"), Qt::LeftButton);
+    }});
     ASSERT_EQ(m_plataforma.paginas, std::vector<std::filesystem::path>{m_pasta / "perguntas.html"});
     const std::string pagina = conteudoDe(m_pasta / "perguntas.html");
     EXPECT_NE(pagina.find("<title>VELDRA 9 - Dúvidas frequentes</title>"), std::string::npos);
     EXPECT_NE(pagina.find("códigos de retorno"), std::string::npos);
 }
 
-TEST_F(JanelaPrincipal, UnreadableClientFileStopsTheActivation) {
-    acessa({[&](TForm1& janela) {
+TEST_F(MainWindow, UnreadableClientFileStopsTheActivation) {
+    acessa({[&](JanelaPrincipal& janela) {
                 EXPECT_EQ(componente<QLabel>(janela, "Label3").text(), "     CONVENIO TESTE     ");
                 std::filesystem::remove(m_pasta / "Veldra2.bin");
                 std::filesystem::create_directory(m_pasta / "Veldra2.bin");
                 janela.valores().DataEvento.clear();
             },
-            [](TForm1& janela) { EXPECT_EQ(janela.valores().DataEvento, ""); }});
+            [](JanelaPrincipal& janela) { EXPECT_EQ(janela.valores().DataEvento, ""); }});
     ASSERT_EQ(m_plataforma.mensagens.size(), 1u);
     EXPECT_NE(m_plataforma.mensagens[0].find("Veldra2.bin"), std::string::npos) << m_plataforma.mensagens[0];
 }

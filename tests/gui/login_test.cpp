@@ -1,7 +1,7 @@
 // The login of the access screen, typed into its real fields.
 
 #include "ambiente.h"
-#include "startup/ui/tform7.h"
+#include "gui/tela_acesso.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,7 +36,7 @@ protected:
         processaEventos();
     }
 
-    TForm7& acesso() { return m_janelas->acesso(); }
+    TelaAcesso& acesso() { return m_janelas->acesso(); }
     QLineEdit& edit1() { return componente<QLineEdit>(acesso(), "Edit1"); }
     QLineEdit& edit2() { return componente<QLineEdit>(acesso(), "Edit2"); }
     QPushButton& acessar() { return componente<QPushButton>(acesso(), "BitBtn5"); }

@@ -2,11 +2,11 @@
 
 #include "ambiente.h"
 #include "common/cp1252.h"
+#include "gui/dialogo_confirmacao.h"
+#include "gui/janela_principal.h"
 #include "platform/modal.h"
 #include "platform/plataforma_qt.h"
 #include "platform/texto_qt.h"
-#include "reports/ui/tform1.h"
-#include "startup/ui/tform16.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -144,8 +144,8 @@ TEST(PlataformaQtModal, AWindowShownModallyReturnsWhenClosed) {
 
 TEST(Confirmacao, EscapeCountsAsNaoAndEveryUseSetsItsQuestionAgain) {
     PlataformaQt plataforma;
-    TForm16 confirmacao(plataforma);
-    quandoAbrir<TForm16>([](TForm16& dialogo) {
+    DialogoConfirmacao confirmacao(plataforma);
+    quandoAbrir<DialogoConfirmacao>([](DialogoConfirmacao& dialogo) {
         EXPECT_EQ(dialogo.windowTitle(), "Confirmação !!!!");
         EXPECT_EQ(componente<QLabel>(dialogo, "Label1").text(), "Primeira");
         EXPECT_EQ(componente<QLabel>(dialogo, "Label2").text(), "Segunda");
@@ -153,7 +153,7 @@ TEST(Confirmacao, EscapeCountsAsNaoAndEveryUseSetsItsQuestionAgain) {
     });
     EXPECT_FALSE(confirmacao.pergunta("Primeira", "Segunda"));
 
-    quandoAbrir<TForm16>([](TForm16& dialogo) {
+    quandoAbrir<DialogoConfirmacao>([](DialogoConfirmacao& dialogo) {
         EXPECT_EQ(componente<QLabel>(dialogo, "Label2").text(), "");
         clica(dialogo, "BitBtn1");
     });

@@ -2,8 +2,8 @@
 
 #include "ambiente.h"
 #include "data/gravacao.h"
-#include "reports/ui/tform1.h"
-#include "startup/ui/tform7.h"
+#include "gui/janela_principal.h"
+#include "gui/tela_acesso.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "arquivos_teste.h"
 #include "common/cp1252.h"
 #include "common/texto.h"
-#include "gerador.h"
 #include "tools/ferramenta_relatorio.h"
+#include "tools/gerador.h"
 
 #include <gtest/gtest.h>
 

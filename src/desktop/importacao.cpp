@@ -1,0 +1,79 @@
+#include "desktop/importacao.h"
+
+#include "common/cp1252.h"
+#include "data/arquivos.h"
+#include "data/gravacao.h"
+#include "data/leitor_linhas.h"
+#include "data/registros.h"
+
+#include <map>
+#include <string>
+
+namespace veldra {
+
+std::string_view perguntaExcluirDados() {
+    return "Posso Excluir os lançamentos e clientes ?"_w;
+}
+
+bool existeImportacao(const TabelaParametros& tabela) {
+    return existeArquivo(tabela.pastaDados(), kArquivoImportacao);
+}
+
+Resultado<void> importaParametros(TabelaParametros& tabela, const std::filesystem::path& pastaPrograma) {
+    const std::filesystem::path pasta = tabela.pastaDados();
+    const std::filesystem::path importacao = localizaArquivo(pasta, kArquivoImportacao);
+    const std::filesystem::path alvo = localizaArquivo(pasta, kArquivoParametros);
+
+    // Applying the lines one after another gives each parameter line the last import line
+    // that begins with its two characters.
+    std::map<std::string, std::string, std::less<>> substitutas;
+    {
+        auto leitor = LeitorLinhas::abre(importacao);
+        if (!leitor) {
+            return leitor.erro();
+        }
+        std::string_view linha;
+        while (leitor->proxima(linha)) {
+            substitutas[std::string(linha.substr(0, 2))] = std::string(linha);
+        }
+        if (leitor->falhou()) {
+            return leitor->erro();
+        }
+    }
+
+    std::string conteudo;
+    {
+        auto leitor = LeitorLinhas::abre(alvo);
+        if (!leitor) {
+            return leitor.erro();
+        }
+        std::string_view linha;
+        while (leitor->proxima(linha)) {
+            const auto it = substitutas.find(linha.substr(0, 2));
+            conteudo.append(it != substitutas.end() ? std::string_view(it->second) : linha).append("\r\n");
+        }
+        if (leitor->falhou()) {
+            return leitor->erro();
+        }
+    }
+
+    if (auto r = substituiArquivo(alvo, pasta / "temp.tmp", conteudo); !r) {
+        return r;
+    }
+    if (auto r = carregaParametros(tabela, pastaPrograma); !r) {
+        return r;
+    }
+    return apagaArquivo(importacao);
+}
+
+Resultado<void> esvaziaClientesELancamentos(const TabelaParametros& tabela) {
+    for (const auto nome : {kArquivoClientes, kArquivoLancamentos}) {
+        const std::filesystem::path arquivo = tabela.arquivoDados(nome);
+        if (auto r = substituiArquivo(arquivo, tabela.pastaDados() / "temp.tmp", {}); !r) {
+            return r;
+        }
+    }
+    return {};
+}
+
+} // namespace veldra

@@ -1,0 +1,103 @@
+#include "desktop/primeira_execucao.h"
+
+#include "common/cp1252.h"
+#include "common/dv_conta.h"
+#include "common/texto.h"
+#include "data/arquivos.h"
+#include "data/gravacao.h"
+#include "data/parametros.h"
+#include "data/registros.h"
+
+namespace veldra {
+
+const std::array<PerguntaConvenio, 3> kPerguntasConvenio = {{
+    {"Código do Convênio"_w, "Digite completo", "123456110001"},
+    {"Nome do Convênio"_w, "Digite o Nome do convênio"_w, "CONVENIO TESTE"},
+    {"Conta-Corrente do Convênio"_w, "Digite no formato:", "0000.000.00000000-0"},
+}};
+
+std::optional<std::string> verificaRespostas(const RespostasConvenio& respostas) {
+    std::string erro;
+    if (respostas.codigo.size() != 12) {
+        erro = "O código do convênio não foi digitado completo."_w;
+    }
+    if (respostas.nome.empty()) {
+        erro += " O nome do convênio não foi digitado."_w;
+    }
+    const std::string digitos = SoNumeros(respostas.conta);
+    if (digitos.size() != 16) {
+        erro += " O número da conta não foi digitado no formato esperado."_w;
+    } else if (DvConta(digitos.substr(0, 15)) != digitos.substr(15, 1)) {
+        erro += " Conta com DV inválido"_w;
+    }
+    if (digitos.substr(0, 4) == "0000") {
+        erro += " Conta com AG inválida"_w;
+    }
+    if (erro.empty()) {
+        return std::nullopt;
+    }
+    return std::string("O convênio não pode ser incluído. Erro:\r"_w) + erro;
+}
+
+std::vector<std::string> linhasParametrosIniciais(std::string_view pastaPrograma,
+                                                  const RespostasConvenio& respostas) {
+    const std::string x(pastaPrograma);
+    std::vector<std::string> linhas = {
+        "01:" + x + "remessa/",
+        "02:" + x + "retorno/",
+        "03:" + x + "seguranc/",
+        "04:" + x + "caixa.bat",
+        "05:" + respostas.codigo,
+        "06:" + respostas.nome.substr(0, 20),
+        "07:000001",
+        "08:01/01/2009",
+        "09:0",
+        "10:DEB AUTOMAT",
+        "11:" + SoNumeros(respostas.conta),
+        "12:04",
+        "13:000000",
+        "14:000000",
+        "15:KORVEN",
+        "16:" + x,
+        "17:25",
+    };
+    for (int slot = 18; slot <= 30; ++slot) {
+        linhas.push_back(linhaSlot(slot, "00"));
+    }
+    for (int grupo = 1; grupo <= 4; ++grupo) {
+        linhas.push_back("99:GRUPO0" + std::to_string(grupo));
+    }
+    return linhas;
+}
+
+Resultado<void> criaArquivosIniciais(const std::filesystem::path& pastaPrograma,
+                                     const RespostasConvenio& respostas) {
+    std::string conteudo;
+    for (const auto& linha : linhasParametrosIniciais(textoDePasta(pastaPrograma), respostas)) {
+        conteudo.append(linha).append("\r\n");
+    }
+    const std::filesystem::path clientes = localizaArquivo(pastaPrograma, kArquivoClientes);
+    const std::filesystem::path lancamentos = localizaArquivo(pastaPrograma, kArquivoLancamentos);
+    const bool tinhaClientes = existeArquivo(pastaPrograma, kArquivoClientes);
+
+    const std::filesystem::path parametrosNovo = localizaArquivo(pastaPrograma, kArquivoParametros);
+    if (auto r = substituiArquivo(parametrosNovo, pastaPrograma / "veldra1.tmp", conteudo); !r) {
+        return r;
+    }
+    auto desfaz = [&](const Erro& erro) -> Resultado<void> {
+        (void)apagaArquivo(parametrosNovo);
+        if (!tinhaClientes) {
+            (void)apagaArquivo(clientes);
+        }
+        return erro;
+    };
+    if (auto r = criaSeAusente(clientes); !r) {
+        return desfaz(r.erro());
+    }
+    if (auto r = criaSeAusente(lancamentos); !r) {
+        return desfaz(r.erro());
+    }
+    return {};
+}
+
+} // namespace veldra

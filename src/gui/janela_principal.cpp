@@ -1,0 +1,158 @@
+#include "gui/janela_principal.h"
+
+#include "data/arquivos.h"
+#include "data/log_acesso.h"
+#include "data/registros.h"
+#include "desktop/regras_janela_principal.h"
+#include "platform/fontes.h"
+#include "platform/plataforma.h"
+#include "platform/rotulos.h"
+#include "platform/tela.h"
+#include "platform/texto_qt.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
+
+namespace veldra {
+
+JanelaPrincipal::JanelaPrincipal(Plataforma& plataforma, TabelaParametros& tabela,
+                                 std::filesystem::path pastaPrograma)
+    : m_plataforma(plataforma), m_tabela(tabela) {
+    m_valores.PastaPrograma = std::move(pastaPrograma);
+    setObjectName("TForm1");
+    setFont(fonteVerdana(13));
+    resize(1153, 612);
+    criaComponentes();
+    criaMenu();
+    centralizaNaTela(*this);
+    setWindowState(Qt::WindowMaximized);
+    // Coming back from the client statement runs the activation again. The focus may pass
+    // through other windows on the way (the access screen below, none at all), so what counts
+    // is that the statement had it since the window was last active.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* janela) {
+        if (janela == nullptr || m_extrato == nullptr) {
+            return;
+        }
+        if (janela == m_extrato->windowHandle()) {
+            m_extratoTeveFoco = true;
+        } else if (janela == windowHandle() && m_extratoTeveFoco) {
+            m_extratoTeveFoco = false;
+            FormActivate();
+        }
+    });
+}
+
+void JanelaPrincipal::criaComponentes() {
+    auto* area = new QWidget(this);
+    defineCores(*area, Qt::white, Qt::blue);
+    setCentralWidget(area);
+
+    m_label4 = criaRotulo(*area, "Label4", "Convênio de débito automático", 8, 16, fonteCourierNew(19),
+                          Qt::darkBlue);
+    m_label3 = criaRotulo(*area, "Label3", {}, 8, 48, fonteCourierNew(21, true), Qt::darkBlue);
+    m_label5 = criaRotulo(*area, "Label5", ".", 16, 128);
+    m_label6 =
+        criaRotulo(*area, "Label6",
+                   "Clique Aqui para ver as dúvidas que outros usuários tiveram neste programa", 480, 24);
+    m_label6->setCursor(Qt::PointingHandCursor);
+    m_label6->installEventFilter(this);
+}
+
+void JanelaPrincipal::liga(QWidget& extrato) {
+    m_extrato = &extrato;
+}
+
+void JanelaPrincipal::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    if (evento->spontaneous()) {
+        return;
+    }
+    // Each opening from the access screen activates the window; the steps run once it is on
+    // view, so that their messages appear over it.
+    activateWindow();
+    QTimer::singleShot(0, this, &JanelaPrincipal::FormActivate);
+}
+
+void JanelaPrincipal::FormActivate() {
+    if (!existeArquivo(m_tabela.pastaDados(), kArquivoRemovidos)) {
+        m_removidosDisponivel = false;
+        m_itemRemovidos->setEnabled(false);
+    }
+    setWindowTitle(paraQt(tituloJanelaPrincipal()));
+    if (novaVersaoDisponivel(m_plataforma.hoje())) {
+        defineTexto(*m_label5, paraQt(avisoNovaVersao()));
+    }
+    if (!atualizaMenu()) {
+        return;
+    }
+    m_valores.Cancelado = false;
+    ocupaTela(*this);
+    m_valores.DataEvento =
+        dataEventoInicial(m_valores.DataEvento, m_plataforma.hoje(), m_plataforma.padraoDataCurta());
+    m_valores.ModoConvenio = modoConvenio(m_tabela);
+    defineTexto(*m_label3, paraQt(nomeConvenioCentralizado(m_tabela)));
+    if (m_valores.ModoConvenio == ModoConvenio::Folha) {
+        defineTexto(*m_label4, "Convênio de Folha de pagamento");
+        m_itemClientes->setText("Relatório de Funcionários");
+        m_itemCliente->setText("Relatório de lançamentos de um Funcionário");
+    }
+    if (!passou(m_plataforma, ajustaNomeConvenio(m_tabela))) {
+        return;
+    }
+    (void)passou(m_plataforma, aparaLogAcesso(m_tabela));
+}
+
+// Reports need clients: without any the menu is off and a debit agreement is told how its
+// clients get registered.
+bool JanelaPrincipal::atualizaMenu() {
+    habilitaMenu(true);
+    const auto clientes = existemClientes(m_tabela);
+    if (!passou(m_plataforma, clientes)) {
+        return false;
+    }
+    if (*clientes) {
+        return true;
+    }
+    habilitaMenu(false);
+    if (const auto mensagem = mensagemPrimeiroAcesso(m_tabela)) {
+        m_plataforma.mensagem(*mensagem);
+    }
+    return true;
+}
+
+void JanelaPrincipal::closeEvent(QCloseEvent* evento) {
+    (void)passou(m_plataforma, apagaPaginaRelatorio(m_valores.PastaPrograma));
+    evento->accept();
+}
+
+bool JanelaPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == m_label6 && evento->type() == QEvent::MouseButtonRelease) {
+        Label6Click();
+        return true;
+    }
+    return false;
+}
+
+void JanelaPrincipal::Label6Click() {
+    QFile recurso(":/perguntas.html");
+    recurso.open(QIODevice::ReadOnly);
+    const QByteArray conteudo = recurso.readAll();
+    const auto pagina =
+        paginaPerguntas(m_valores.PastaPrograma, std::string_view(conteudo.data(), conteudo.size()));
+    if (passou(m_plataforma, pagina)) {
+        m_plataforma.abrePagina(*pagina);
+    }
+}
+
+void JanelaPrincipal::relatorioIndisponivel() {
+    m_plataforma.mensagem("Relatório ainda não disponível."_w);
+}
+
+} // namespace veldra

@@ -1,0 +1,72 @@
+#pragma once
+
+// The main window: the agreement's name and kind and the menu "&Relatórios". Each time it
+// becomes active it refreshes itself from the parameters, keeps the agreement name to 20
+// characters, trims the access log and guides a user who has no clients yet.
+
+#include "data/parametros.h"
+#include "reports/relatorio.h"
+
+#include <QMainWindow>
+#include <filesystem>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace veldra {
+
+class Plataforma;
+
+// Values the main window holds for the whole run and the report windows read.
+struct ValoresPrincipal {
+    std::filesystem::path PastaPrograma;
+    veldra::ModoConvenio ModoConvenio = veldra::ModoConvenio::Debito;
+    std::string DataEvento; // dd/mm/yyyy, Windows-1252
+    bool Cancelado = false;
+};
+
+class JanelaPrincipal final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    JanelaPrincipal(Plataforma& plataforma, TabelaParametros& tabela, std::filesystem::path pastaPrograma);
+
+    // The client statement window: coming back from it runs the activation again.
+    void liga(QWidget& extrato);
+
+    ValoresPrincipal& valores() { return m_valores; }
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void criaComponentes();
+    void criaMenu(); // tform1_menu.cpp
+    void FormActivate();
+    bool atualizaMenu();
+    void habilitaMenu(bool habilitado);
+    void Label6Click();
+    void relatorioIndisponivel();
+
+    Plataforma& m_plataforma;
+    TabelaParametros& m_tabela;
+    ValoresPrincipal m_valores;
+    QWidget* m_extrato = nullptr;
+    bool m_extratoTeveFoco = false;
+    bool m_removidosDisponivel = true;
+
+    QLabel* m_label3 = nullptr;
+    QLabel* m_label4 = nullptr;
+    QLabel* m_label5 = nullptr;
+    QLabel* m_label6 = nullptr;
+    QMenu* m_relatorios = nullptr;
+    QAction* m_itemCliente = nullptr;   // RelatriodoslanamentosdeumCLIENTE1
+    QAction* m_itemRemovidos = nullptr; // TodososlanamentosRemovidos1
+    QAction* m_itemClientes = nullptr;  // RelatriodeClientes1
+};
+
+} // namespace veldra

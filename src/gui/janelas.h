@@ -1,0 +1,46 @@
+#pragma once
+
+// The program's six windows, each created once, hidden, in a fixed order: access screen,
+// main window, client statement, date dialog, confirmation dialog, date-range dialog.
+
+#include "data/parametros.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace veldra {
+
+class Plataforma;
+class JanelaPrincipal;
+class TelaAcesso;
+class JanelaExtratoCliente;
+class DialogoData;
+class DialogoConfirmacao;
+class DialogoPeriodo;
+
+class Janelas final {
+public:
+    Janelas(Plataforma& plataforma, std::filesystem::path pastaPrograma);
+    ~Janelas();
+    Janelas(const Janelas&) = delete;
+    Janelas& operator=(const Janelas&) = delete;
+
+    TabelaParametros& parametros() { return m_tabela; }
+    TelaAcesso& acesso() { return *m_form7; }
+    JanelaExtratoCliente& extrato() { return *m_form8; }
+
+private:
+    TabelaParametros m_tabela;
+    std::unique_ptr<TelaAcesso> m_form7;
+    std::unique_ptr<JanelaPrincipal> m_form1;
+    JanelaExtratoCliente* m_form8; // a child window of the main window, which deletes it
+    std::unique_ptr<DialogoData> m_form9;
+    std::unique_ptr<DialogoConfirmacao> m_form16;
+    std::unique_ptr<DialogoPeriodo> m_form30;
+};
+
+// The program: unless another program's "TMainForm"/"Tenvoral.exe" window was brought to the
+// front, creates the windows and shows the access screen; nothing when it was.
+std::unique_ptr<Janelas> iniciaPrograma(Plataforma& plataforma, const std::filesystem::path& pastaPrograma);
+
+} // namespace veldra

@@ -1,0 +1,34 @@
+// VELDRA 9: the desktop program. Its folder is where its files live.
+
+#include "gui/janelas.h"
+#include "platform/plataforma_qt.h"
+#include "platform/tela.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+int main(int argc, char* argv[]) {
+    QApplication aplicacao(argc, argv);
+    aplicacao.setApplicationName("veldra9");
+    // The access screen ends the program itself when it closes.
+    aplicacao.setQuitOnLastWindowClosed(false);
+    veldra::fechaComAltF4SemGerenciador(aplicacao);
+    QTranslator traducao;
+    if (traducao.load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&traducao);
+    }
+
+    // The program works from its folder, as a Windows program started from its icon does:
+    // a data folder left empty in the parameters means this folder.
+    const QString pastaPrograma = QCoreApplication::applicationDirPath();
+    QDir::setCurrent(pastaPrograma);
+
+    veldra::PlataformaQt plataforma;
+    const auto janelas = veldra::iniciaPrograma(plataforma, pastaPrograma.toStdString());
+    if (!janelas) {
+        return 0;
+    }
+    return QApplication::exec();
+}

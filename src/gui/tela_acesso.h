@@ -1,0 +1,77 @@
+#pragma once
+
+// The access screen: the program's main window. When first shown it prepares the data
+// folder (first run, parameters, folders and files, manual, parameter import, date checks);
+// then it takes the login and opens the main window. Closing it ends the program.
+
+#include "data/parametros.h"
+
+#include <QWidget>
+#include <filesystem>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace veldra {
+
+class Plataforma;
+class JanelaPrincipal;
+class DialogoConfirmacao;
+
+class TelaAcesso final : public QWidget {
+    Q_OBJECT
+
+public:
+    TelaAcesso(Plataforma& plataforma, TabelaParametros& tabela, std::filesystem::path pastaPrograma);
+
+    // The main window that "Acessar" opens and the confirmation dialog of the parameter
+    // import, both created after this window.
+    void liga(JanelaPrincipal& principal, DialogoConfirmacao& confirmacao);
+
+    bool acessoLiberado() const { return m_acessoLiberado; }
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void criaComponentes();
+    void FormCreate();
+    void FormActivate();
+    void FormPaint();
+
+    // Start-up steps (tform7_ativacao.cpp).
+    bool configuraPrimeiraExecucao();
+    bool importaParametros();
+    void verificaData();
+
+    // Login (tform7_login.cpp).
+    void Edit1Exit();
+    void Edit2Exit();
+    void BitBtn5Click();
+    void BitBtn3Click();
+    void mensagemAposFoco(std::string_view texto);
+
+    void atualizaRelogio();
+
+    Plataforma& m_plataforma;
+    TabelaParametros& m_tabela;
+    const std::filesystem::path m_pastaPrograma;
+    JanelaPrincipal* m_principal = nullptr;
+    DialogoConfirmacao* m_confirmacao = nullptr;
+    bool m_ativada = false;
+    bool m_acessoLiberado = false; // AcessoLiberado
+
+    QLabel* m_label7 = nullptr;
+    QLabel* m_label8 = nullptr;
+    QLabel* m_label9 = nullptr;
+    QLineEdit* m_edit1 = nullptr;
+    QLineEdit* m_edit2 = nullptr;
+    QPushButton* m_bitBtn5 = nullptr;
+    QPushButton* m_bitBtn3 = nullptr;
+};
+
+} // namespace veldra
