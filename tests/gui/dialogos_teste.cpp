@@ -68,9 +68,13 @@ void fechaPelaBarraDeTitulo(QWidget& janela) {
     mensagem.data.data32[0] = atomo(conexao, "WM_DELETE_WINDOW");
     mensagem.data.data32[1] = XCB_CURRENT_TIME;
     // With no event mask the event goes to the client that created the window.
-    xcb_send_event(conexao, 0, mensagem.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&mensagem));
-    xcb_flush(conexao);
+    // The reply to a checked request says the server has handled it: a connection closed
+    // right after a mere flush may lose what it sent.
+    const auto envio = xcb_send_event_checked(conexao, 0, mensagem.window, XCB_EVENT_MASK_NO_EVENT,
+                                              reinterpret_cast<const char*>(&mensagem));
+    xcb_generic_error_t* erro = xcb_request_check(conexao, envio);
+    EXPECT_EQ(erro, nullptr) << "X error " << (erro != nullptr ? erro->error_code : 0);
+    std::free(erro);
     xcb_disconnect(conexao);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !janela.isVisible(); })) << janela.objectName().toStdString();
 }
