@@ -25,6 +25,12 @@ struct ValoresPrincipal {
     veldra::ModoConvenio ModoConvenio = veldra::ModoConvenio::Debito;
     std::string DataEvento; // dd/mm/yyyy, Windows-1252
     bool Cancelado = false;
+    // Exchanged with the date dialog (DialogoData) and the date-range dialog (DialogoPeriodo).
+    std::string MensagemData;   // the date dialog's prompt
+    std::string DataEscolhida;  // the date the date dialog confirmed
+    std::string AvisoIntervalo; // the date-range dialog's note
+    std::string DataInicial;    // the period confirmed; both empty when the dialog was closed
+    std::string DataFinal;
 };
 
 class JanelaPrincipal final : public QMainWindow {

@@ -28,6 +28,8 @@ public:
     TabelaParametros& parametros() { return m_tabela; }
     TelaAcesso& acesso() { return *m_form7; }
     JanelaExtratoCliente& extrato() { return *m_form8; }
+    DialogoData& dialogoData() { return *m_form9; }
+    DialogoPeriodo& dialogoPeriodo() { return *m_form30; }
 
 private:
     TabelaParametros m_tabela;

@@ -1,5 +1,10 @@
 #include "platform/campos.h"
 
+#include "platform/texto_qt.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -17,6 +22,51 @@ public:
     }
 };
 
+class EnterComoTab final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if ((tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) ||
+            (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        // A Tab of the field's own: the window moves the focus as it does for the Tab key.
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(objeto, &tab);
+        return true;
+    }
+};
+
+class AoSair final : public QObject {
+public:
+    AoSair(QWidget& campo, std::function<void()> acao) : QObject(&campo), m_acao(std::move(acao)) {}
+
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::FocusIn) {
+            m_temFoco = true;
+        } else if (evento->type() == QEvent::FocusOut) {
+            // A focus move that an earlier check overrode still tells the field it was meant
+            // to get that it loses the focus: a field left that way never had it.
+            const bool tinhaFoco = m_temFoco;
+            m_temFoco = false;
+            const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+            if (tinhaFoco && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+                m_acao();
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_acao;
+    bool m_temFoco = false;
+};
+
 } // namespace
 
 void tornaMaiusculo(QLineEdit& campo) {
@@ -26,6 +76,23 @@ void tornaMaiusculo(QLineEdit& campo) {
 void mostraComoSenha(QLineEdit& campo) {
     campo.setEchoMode(QLineEdit::Password);
     campo.setStyleSheet("lineedit-password-character: 42");
+}
+
+void tornaCampoData(QLineEdit& campo) {
+    // Qt's letters are the reverse of the mask's: 0 is an optional digit, 9 a required one.
+    campo.setInputMask("00/00/9999;_");
+}
+
+std::string textoCampoData(const QLineEdit& campo) {
+    return deQt(campo.displayText().replace(QLatin1Char('_'), QLatin1Char(' ')));
+}
+
+void enterComoTab(QWidget& campo) {
+    campo.installEventFilter(new EnterComoTab(&campo));
+}
+
+void aoSairDoCampo(QWidget& campo, std::function<void()> acao) {
+    campo.installEventFilter(new AoSair(campo, std::move(acao)));
 }
 
 } // namespace veldra

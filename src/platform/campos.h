@@ -2,7 +2,11 @@
 
 // Text-field behaviours of the Windows controls the windows were built with.
 
+#include <functional>
+#include <string>
+
 class QLineEdit;
+class QWidget;
 
 namespace veldra {
 
@@ -11,5 +15,24 @@ void tornaMaiusculo(QLineEdit& campo);
 
 // Each character is shown as "*".
 void mostraComoSenha(QLineEdit& campo);
+
+// The masked date field, mask "!99/99/0000;1;_": two digit places for the day and two for
+// the month, four for the year, the two "/" kept, "_" shown in the empty places, at most 10
+// characters. Typing fills the places in order and passes over the "/"; anything but a
+// digit is refused. Whether a date was typed is the window's check: an incomplete field
+// still lets the focus go.
+void tornaCampoData(QLineEdit& campo);
+
+// The date field's text as the forms read it: all 10 places, an empty one as a blank
+// ("  /  /    " when nothing was typed). Windows-1252.
+std::string textoCampoData(const QLineEdit& campo);
+
+// Enter in the field (either key) moves the focus to the next control, as Tab does.
+void enterComoTab(QWidget& campo);
+
+// Runs `acao` each time the focus leaves the field for another control of its window. The
+// window losing the focus (to a message box, another window or a menu) is not leaving the
+// field. `acao` may move the focus elsewhere: that wins over the move that left the field.
+void aoSairDoCampo(QWidget& campo, std::function<void()> acao);
 
 } // namespace veldra
