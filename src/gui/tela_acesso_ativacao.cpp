@@ -18,7 +18,7 @@
 
 namespace veldra {
 
-void TelaAcesso::FormActivate() {
+void TelaAcesso::executaInicio() {
     if (!existeArquivo(m_pastaPrograma, kArquivoParametros) && !configuraPrimeiraExecucao()) {
         return;
     }
@@ -31,12 +31,9 @@ void TelaAcesso::FormActivate() {
     if (existeImportacao(m_tabela) && !importaParametros()) {
         return;
     }
-    defineTexto(*m_label7, paraQt(textoVersao()));
+    defineTexto(*m_versao, paraQt(textoVersao()));
     atualizaRelogio();
-    m_bitBtn5->setEnabled(false);
-    m_acessoLiberado = false;
-    m_edit1->clear();
-    m_edit2->clear();
+    reiniciaLogin();
     verificaData();
 }
 

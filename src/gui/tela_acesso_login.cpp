@@ -15,38 +15,38 @@
 
 namespace veldra {
 
-void TelaAcesso::Edit1Exit() {
-    m_edit1->setText(paraQt(LimpaTexto(deQt(m_edit1->text()))));
+void TelaAcesso::limpaUsuario() {
+    m_usuario->setText(paraQt(LimpaTexto(deQt(m_usuario->text()))));
 }
 
 // The check runs each time the focus leaves the password field. The focus it gives wins
 // over the move that made the field lose it.
-void TelaAcesso::Edit2Exit() {
-    const ResultadoLogin resultado = verificaLogin(deQt(m_edit1->text()), deQt(m_edit2->text()), m_tabela);
+void TelaAcesso::confereLogin() {
+    const ResultadoLogin resultado = verificaLogin(deQt(m_usuario->text()), deQt(m_senha->text()), m_tabela);
     switch (resultado) {
     case ResultadoLogin::UsuarioNaoCadastrado:
-        m_edit1->clear();
-        m_edit2->clear();
-        m_bitBtn3->setFocus();
+        m_usuario->clear();
+        m_senha->clear();
+        m_sair->setFocus();
         m_acessoLiberado = false;
-        m_bitBtn5->setEnabled(false);
+        m_acessar->setEnabled(false);
         mensagemAposFoco(mensagemLogin(resultado));
         return;
     case ResultadoLogin::SenhaInvalida:
         m_acessoLiberado = false;
         mensagemAposFoco(mensagemLogin(resultado));
-        m_edit2->clear();
-        m_bitBtn3->setFocus();
-        m_bitBtn5->setEnabled(false);
+        m_senha->clear();
+        m_sair->setFocus();
+        m_acessar->setEnabled(false);
         return;
     case ResultadoLogin::Aceito:
         m_acessoLiberado = true;
         if (codigoConvenioCompleto(m_tabela)) {
-            defineTexto(*m_label9, paraQt(m_tabela[6]));
-            m_bitBtn5->setEnabled(true);
-            m_bitBtn5->setFocus();
+            defineTexto(*m_nomeConvenio, paraQt(m_tabela[6]));
+            m_acessar->setEnabled(true);
+            m_acessar->setFocus();
         } else {
-            m_bitBtn5->setEnabled(false);
+            m_acessar->setEnabled(false);
         }
         return;
     }
@@ -58,7 +58,7 @@ void TelaAcesso::mensagemAposFoco(std::string_view texto) {
     QTimer::singleShot(0, this, [this, mensagem = std::string(texto)] { m_plataforma.mensagem(mensagem); });
 }
 
-void TelaAcesso::BitBtn5Click() {
+void TelaAcesso::acessa() {
     if (!passou(m_plataforma, registraAcesso(m_tabela, m_plataforma.hoje(), m_plataforma.padraoDataCurta(),
                                              m_plataforma.horaAtual()))) {
         return;
@@ -66,7 +66,7 @@ void TelaAcesso::BitBtn5Click() {
     m_plataforma.exibeModal(*m_principal);
 }
 
-void TelaAcesso::BitBtn3Click() {
+void TelaAcesso::sai() {
     close();
 }
 

@@ -34,13 +34,13 @@ protected:
     void acessa(std::initializer_list<std::function<void(JanelaPrincipal&)>> acoes) {
         inicia();
         ativa(m_janelas->acesso());
-        auto& edit1 = componente<QLineEdit>(m_janelas->acesso(), "Edit1");
-        auto& edit2 = componente<QLineEdit>(m_janelas->acesso(), "Edit2");
-        edit1.setFocus();
-        digita(edit1, "KORVEN");
-        QTest::keyClick(&edit1, Qt::Key_Return);
-        digita(edit2, "KORVEN");
-        QTest::keyClick(&edit2, Qt::Key_Return);
+        auto& campoUsuario = componente<QLineEdit>(m_janelas->acesso(), "Edit1");
+        auto& campoSenha = componente<QLineEdit>(m_janelas->acesso(), "Edit2");
+        campoUsuario.setFocus();
+        digita(campoUsuario, "KORVEN");
+        QTest::keyClick(&campoUsuario, Qt::Key_Return);
+        digita(campoSenha, "KORVEN");
+        QTest::keyClick(&campoSenha, Qt::Key_Return);
         processaEventos();
         for (const auto& acao : acoes) {
             m_plataforma.aoExibir([acao](QWidget& janela) {

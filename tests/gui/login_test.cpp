@@ -22,23 +22,23 @@ protected:
         escreve("Veldra2.bin", "CLIENTE\r\n");
         inicia();
         ativa(acesso());
-        edit1().setFocus();
+        campoUsuario().setFocus();
     }
 
     // Types both fields, each left with Enter, and lets the deferred message show.
     void entra(const QString& usuario, const QString& senha) {
-        edit1().setFocus();
-        digita(edit1(), usuario);
-        QTest::keyClick(&edit1(), Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), &edit2());
-        digita(edit2(), senha);
-        QTest::keyClick(&edit2(), Qt::Key_Return);
+        campoUsuario().setFocus();
+        digita(campoUsuario(), usuario);
+        QTest::keyClick(&campoUsuario(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), &campoSenha());
+        digita(campoSenha(), senha);
+        QTest::keyClick(&campoSenha(), Qt::Key_Return);
         processaEventos();
     }
 
     TelaAcesso& acesso() { return m_janelas->acesso(); }
-    QLineEdit& edit1() { return componente<QLineEdit>(acesso(), "Edit1"); }
-    QLineEdit& edit2() { return componente<QLineEdit>(acesso(), "Edit2"); }
+    QLineEdit& campoUsuario() { return componente<QLineEdit>(acesso(), "Edit1"); }
+    QLineEdit& campoSenha() { return componente<QLineEdit>(acesso(), "Edit2"); }
     QPushButton& acessar() { return componente<QPushButton>(acesso(), "BitBtn5"); }
     QString foco() const {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
@@ -51,9 +51,9 @@ struct CasoLogin {
     const char* senha;
     const char* slot05;
     const char* slot15;
-    const char* mensagem; // nothing when none
-    const char* edit1;    // the fields afterwards
-    const char* edit2;
+    const char* mensagem;      // nothing when none
+    const char* usuarioDepois; // the fields afterwards
+    const char* senhaDepois;
     const char* foco;
     bool acessar;
     bool liberado;
@@ -73,8 +73,8 @@ TEST_P(TabelaLogin, CheckOnLeavingThePassword) {
 
     EXPECT_EQ(m_plataforma.mensagens,
               c.mensagem ? std::vector<std::string>{c.mensagem} : std::vector<std::string>{});
-    EXPECT_EQ(edit1().text(), QString::fromUtf8(c.edit1));
-    EXPECT_EQ(edit2().text(), QString::fromUtf8(c.edit2));
+    EXPECT_EQ(campoUsuario().text(), QString::fromUtf8(c.usuarioDepois));
+    EXPECT_EQ(campoSenha().text(), QString::fromUtf8(c.senhaDepois));
     EXPECT_EQ(foco(), c.foco);
     EXPECT_EQ(acessar().isEnabled(), c.acessar);
     EXPECT_EQ(acesso().acessoLiberado(), c.liberado);
@@ -110,10 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Login, FieldsShowUpperCaseAndThePasswordAsAsterisks) {
     abre();
-    digita(edit1(), "abc");
-    EXPECT_EQ(edit1().text(), "ABC");
-    EXPECT_EQ(edit2().echoMode(), QLineEdit::Password);
-    EXPECT_NE(edit2().styleSheet().indexOf("lineedit-password-character: 42"), -1);
+    digita(campoUsuario(), "abc");
+    EXPECT_EQ(campoUsuario().text(), "ABC");
+    EXPECT_EQ(campoSenha().echoMode(), QLineEdit::Password);
+    EXPECT_NE(campoSenha().styleSheet().indexOf("lineedit-password-character: 42"), -1);
 }
 
 TEST_F(Login, TabOrderIsUserPasswordSairAcessar) {
@@ -135,10 +135,10 @@ TEST_F(Login, AWrongPasswordAfterASuccessDisablesAcessarAgain) {
     abre();
     entra("KORVEN", "KORVEN");
     ASSERT_TRUE(acessar().isEnabled());
-    edit2().setFocus();
-    edit2().clear();
-    digita(edit2(), "OUTRA");
-    QTest::keyClick(&edit2(), Qt::Key_Return);
+    campoSenha().setFocus();
+    campoSenha().clear();
+    digita(campoSenha(), "OUTRA");
+    QTest::keyClick(&campoSenha(), Qt::Key_Return);
     processaEventos();
     EXPECT_FALSE(acessar().isEnabled());
     EXPECT_FALSE(acesso().acessoLiberado());
@@ -176,7 +176,7 @@ TEST_F(Login, TwoAccessesWriteTwoLogLinesWithoutANewCheck) {
     EXPECT_EQ(aberturas, 2);
     EXPECT_EQ(linhasDe(m_pasta / "Veldra4.bin"),
               (std::vector<std::string>{"07/12/2026 14:05:33: Acesso", "07/12/2026 14:06:00: Acesso"}));
-    EXPECT_EQ(edit1().text(), "KORVEN");
+    EXPECT_EQ(campoUsuario().text(), "KORVEN");
     EXPECT_TRUE(acesso().acessoLiberado());
     EXPECT_TRUE(m_plataforma.mensagens.empty());
 }
