@@ -59,8 +59,7 @@ void TelaAcesso::mensagemAposFoco(std::string_view texto) {
 }
 
 void TelaAcesso::acessa() {
-    if (!passou(m_plataforma, registraAcesso(m_tabela, m_plataforma.hoje(), m_plataforma.padraoDataCurta(),
-                                             m_plataforma.horaAtual()))) {
+    if (!passou(m_plataforma, registraAcesso(m_tabela, m_plataforma.hoje(), m_plataforma.horaAtual()))) {
         return;
     }
     m_plataforma.exibeModal(*m_principal);

@@ -181,6 +181,27 @@ TEST_F(Login, TwoAccessesWriteTwoLogLinesWithoutANewCheck) {
     EXPECT_TRUE(m_plataforma.mensagens.empty());
 }
 
+// The clock shows the regional pattern; the log is always written day first.
+TEST_F(Login, AccessLogDateIsDayFirstWhateverTheRegionalPattern) {
+    const struct {
+        const char* padrao;
+        const char* relogio;
+    } casos[] = {{"MM/dd/yyyy", "12/07/2026 14:05:33"}, {"dd/MM/yy", "07/12/26 14:05:33"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.padrao);
+        m_janelas.reset();
+        escreve("Veldra4.bin", "");
+        m_plataforma.padraoData = caso.padrao;
+        abre();
+        EXPECT_EQ(componente<QLabel>(acesso(), "Label8").text(), caso.relogio);
+        entra("KORVEN", "KORVEN");
+        m_plataforma.aoExibir([](QWidget& principal) { principal.close(); });
+        QTest::mouseClick(&acessar(), Qt::LeftButton);
+        EXPECT_EQ(linhasDe(m_pasta / "Veldra4.bin"), std::vector<std::string>{"07/12/2026 14:05:33: Acesso"});
+    }
+    EXPECT_TRUE(m_plataforma.mensagens.empty());
+}
+
 TEST_F(Login, EnterOnAcessarOpensTheMainWindow) {
     abre();
     entra("KORVEN", "KORVEN");
