@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -53,7 +54,7 @@ private:
     void confereLogin();
     void acessa();
     void sai();
-    void mensagemAposFoco(std::string_view texto);
+    void aposMudancaDeFoco(std::function<void()> passo);
 
     void atualizaRelogio();
 

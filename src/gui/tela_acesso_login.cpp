@@ -20,7 +20,8 @@ void TelaAcesso::limpaUsuario() {
 }
 
 // The check runs each time the focus leaves the password field. The focus it gives wins
-// over the move that made the field lose it.
+// over the move that made the field lose it. A wrong user name empties the fields before
+// its message; a wrong password is told first, and then its field is emptied.
 void TelaAcesso::confereLogin() {
     const ResultadoLogin resultado = verificaLogin(deQt(m_usuario->text()), deQt(m_senha->text()), m_tabela);
     switch (resultado) {
@@ -30,14 +31,16 @@ void TelaAcesso::confereLogin() {
         m_sair->setFocus();
         m_acessoLiberado = false;
         m_acessar->setEnabled(false);
-        mensagemAposFoco(mensagemLogin(resultado));
+        aposMudancaDeFoco([this, resultado] { m_plataforma.mensagem(mensagemLogin(resultado)); });
         return;
     case ResultadoLogin::SenhaInvalida:
         m_acessoLiberado = false;
-        mensagemAposFoco(mensagemLogin(resultado));
-        m_senha->clear();
-        m_sair->setFocus();
-        m_acessar->setEnabled(false);
+        aposMudancaDeFoco([this, resultado] {
+            m_plataforma.mensagem(mensagemLogin(resultado));
+            m_senha->clear();
+            m_sair->setFocus();
+            m_acessar->setEnabled(false);
+        });
         return;
     case ResultadoLogin::Aceito:
         m_acessoLiberado = true;
@@ -52,13 +55,18 @@ void TelaAcesso::confereLogin() {
     }
 }
 
-// The message waits until the focus change that ran the check is over: a modal box opened
-// in the middle of it would leave the focus half-moved.
-void TelaAcesso::mensagemAposFoco(std::string_view texto) {
-    QTimer::singleShot(0, this, [this, mensagem = std::string(texto)] { m_plataforma.mensagem(mensagem); });
+// Messages wait until the focus change that ran the check is over: a modal box opened in
+// the middle of it would leave the focus half-moved.
+void TelaAcesso::aposMudancaDeFoco(std::function<void()> passo) {
+    QTimer::singleShot(0, this, std::move(passo));
 }
 
 void TelaAcesso::acessa() {
+    // A click on "Acessar" that took the focus from a wrong password arrives before the
+    // check's message has disabled the button.
+    if (!m_acessoLiberado) {
+        return;
+    }
     if (!passou(m_plataforma, registraAcesso(m_tabela, m_plataforma.hoje(), m_plataforma.horaAtual()))) {
         return;
     }

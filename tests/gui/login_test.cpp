@@ -51,8 +51,9 @@ struct CasoLogin {
     const char* senha;
     const char* slot05;
     const char* slot15;
-    const char* mensagem;      // nothing when none
-    const char* usuarioDepois; // the fields afterwards
+    const char* mensagem;        // nothing when none
+    const char* senhaNaMensagem; // the password field as the message shows
+    const char* usuarioDepois;   // the fields afterwards
     const char* senhaDepois;
     const char* foco;
     bool acessar;
@@ -69,10 +70,15 @@ class TabelaLogin : public Login, public ::testing::WithParamInterface<CasoLogin
 TEST_P(TabelaLogin, CheckOnLeavingThePassword) {
     const CasoLogin& c = GetParam();
     abre(c.slot05, c.slot15);
+    QString senhaNaMensagem;
+    m_plataforma.aoMostrarMensagem = [&](const std::string&) { senhaNaMensagem = campoSenha().text(); };
     entra(QString::fromUtf8(c.usuario), QString::fromUtf8(c.senha));
 
     EXPECT_EQ(m_plataforma.mensagens,
               c.mensagem ? std::vector<std::string>{c.mensagem} : std::vector<std::string>{});
+    if (c.mensagem) {
+        EXPECT_EQ(senhaNaMensagem, QString::fromUtf8(c.senhaNaMensagem));
+    }
     EXPECT_EQ(campoUsuario().text(), QString::fromUtf8(c.usuarioDepois));
     EXPECT_EQ(campoSenha().text(), QString::fromUtf8(c.senhaDepois));
     EXPECT_EQ(foco(), c.foco);
@@ -86,26 +92,27 @@ const char* const kSenhaInvalida = "Senha inválida !!!";
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, TabelaLogin,
-    ::testing::Values(CasoLogin{"Aceito", "KORVEN", "KORVEN", "123456110001", "KORVEN", nullptr, "KORVEN",
-                                "KORVEN", "BitBtn5", true, true, "CONVENIO TESTE"},
-                      CasoLogin{"MinusculasViramMaiusculas", "korven", "korven", "123456110001", "KORVEN",
-                                nullptr, "KORVEN", "KORVEN", "BitBtn5", true, true, "CONVENIO TESTE"},
-                      CasoLogin{"AcentoLimpoAoSair", "kÓrven", "KORVEN", "123456110001", "KORVEN", nullptr,
+    ::testing::Values(CasoLogin{"Aceito", "KORVEN", "KORVEN", "123456110001", "KORVEN", nullptr, nullptr,
                                 "KORVEN", "KORVEN", "BitBtn5", true, true, "CONVENIO TESTE"},
+                      CasoLogin{"MinusculasViramMaiusculas", "korven", "korven", "123456110001", "KORVEN",
+                                nullptr, nullptr, "KORVEN", "KORVEN", "BitBtn5", true, true,
+                                "CONVENIO TESTE"},
+                      CasoLogin{"AcentoLimpoAoSair", "kÓrven", "KORVEN", "123456110001", "KORVEN", nullptr,
+                                nullptr, "KORVEN", "KORVEN", "BitBtn5", true, true, "CONVENIO TESTE"},
                       CasoLogin{"BrancoDepoisDoNome", "KORVEN ", "KORVEN", "123456110001", "KORVEN",
-                                kNaoCadastrado, "", "", "BitBtn3", false, false, "...."},
-                      CasoLogin{"UsuarioVazio", "", "", "123456110001", "KORVEN", kNaoCadastrado, "", "",
+                                kNaoCadastrado, "", "", "", "BitBtn3", false, false, "...."},
+                      CasoLogin{"UsuarioVazio", "", "", "123456110001", "KORVEN", kNaoCadastrado, "", "", "",
                                 "BitBtn3", false, false, "...."},
                       CasoLogin{"OutroUsuario", "MARIA", "KORVEN", "123456110001", "KORVEN", kNaoCadastrado,
-                                "", "", "BitBtn3", false, false, "...."},
+                                "", "", "", "BitBtn3", false, false, "...."},
                       CasoLogin{"SenhaErrada", "KORVEN", "ERRADA", "123456110001", "KORVEN", kSenhaInvalida,
-                                "KORVEN", "", "BitBtn3", false, false, "...."},
+                                "ERRADA", "KORVEN", "", "BitBtn3", false, false, "...."},
                       CasoLogin{"SenhaMinusculaNuncaConfere", "KORVEN", "senha", "123456110001", "senha",
-                                kSenhaInvalida, "KORVEN", "", "BitBtn3", false, false, "...."},
-                      CasoLogin{"SenhaVazia", "KORVEN", "", "123456110001", "", nullptr, "KORVEN", "",
-                                "BitBtn5", true, true, "CONVENIO TESTE"},
-                      CasoLogin{"CodigoIncompleto", "KORVEN", "KORVEN", "12345", "KORVEN", nullptr, "KORVEN",
-                                "KORVEN", "BitBtn3", false, true, "...."}),
+                                kSenhaInvalida, "SENHA", "KORVEN", "", "BitBtn3", false, false, "...."},
+                      CasoLogin{"SenhaVazia", "KORVEN", "", "123456110001", "", nullptr, nullptr, "KORVEN",
+                                "", "BitBtn5", true, true, "CONVENIO TESTE"},
+                      CasoLogin{"CodigoIncompleto", "KORVEN", "KORVEN", "12345", "KORVEN", nullptr, nullptr,
+                                "KORVEN", "KORVEN", "BitBtn3", false, true, "...."}),
     [](const auto& teste) { return std::string(teste.param.nome); });
 
 TEST_F(Login, FieldsShowUpperCaseAndThePasswordAsAsterisks) {
@@ -131,18 +138,46 @@ TEST_F(Login, TabOrderIsUserPasswordSairAcessar) {
     EXPECT_TRUE(m_plataforma.mensagens.empty());
 }
 
-TEST_F(Login, AWrongPasswordAfterASuccessDisablesAcessarAgain) {
+// The message comes first: behind it the password is still typed and "Acessar" still on.
+TEST_F(Login, AWrongPasswordAfterASuccessIsToldThenDisablesAcessar) {
+    abre();
+    entra("KORVEN", "KORVEN");
+    ASSERT_TRUE(acessar().isEnabled());
+    QString senhaNaMensagem;
+    bool acessarNaMensagem = false;
+    m_plataforma.aoMostrarMensagem = [&](const std::string&) {
+        senhaNaMensagem = campoSenha().text();
+        acessarNaMensagem = acessar().isEnabled();
+    };
+    campoSenha().setFocus();
+    campoSenha().clear();
+    digita(campoSenha(), "OUTRA");
+    QTest::keyClick(&campoSenha(), Qt::Key_Return);
+    processaEventos();
+    EXPECT_EQ(m_plataforma.mensagens, std::vector<std::string>{kSenhaInvalida});
+    EXPECT_EQ(senhaNaMensagem, "OUTRA");
+    EXPECT_TRUE(acessarNaMensagem);
+    EXPECT_EQ(campoSenha().text(), "");
+    EXPECT_EQ(foco(), "BitBtn3");
+    EXPECT_FALSE(acessar().isEnabled());
+    EXPECT_FALSE(acesso().acessoLiberado());
+}
+
+// Clicking "Acessar" to leave a wrong password: the click lands before the check's message
+// has turned the button off, and must not open the main window.
+TEST_F(Login, ClickOnAcessarThatLeavesAWrongPasswordOpensNothing) {
     abre();
     entra("KORVEN", "KORVEN");
     ASSERT_TRUE(acessar().isEnabled());
     campoSenha().setFocus();
     campoSenha().clear();
     digita(campoSenha(), "OUTRA");
-    QTest::keyClick(&campoSenha(), Qt::Key_Return);
+    QTest::mouseClick(&acessar(), Qt::LeftButton);
     processaEventos();
-    EXPECT_FALSE(acessar().isEnabled());
-    EXPECT_FALSE(acesso().acessoLiberado());
     EXPECT_EQ(m_plataforma.mensagens, std::vector<std::string>{kSenhaInvalida});
+    EXPECT_TRUE(m_plataforma.modais.empty());
+    EXPECT_EQ(conteudoDe(m_pasta / "Veldra4.bin"), "");
+    EXPECT_FALSE(acessar().isEnabled());
 }
 
 TEST_F(Login, RepaintFollowsTheAgreementCodeOnceAccepted) {
