@@ -38,8 +38,14 @@ void TelaAcesso::executaInicio() {
 }
 
 // The first run in a folder without a parameter file: the three answers are checked
-// together; any problem ends the program, good answers make the agreement's files.
+// together; any problem ends the program, good answers make the agreement's files. A folder
+// whose path the parameter file cannot hold ends the program before anything is asked.
 bool TelaAcesso::configuraPrimeiraExecucao() {
+    if (const auto recusa = verificaPastaPrograma(m_pastaPrograma)) {
+        m_plataforma.mensagem(*recusa);
+        close();
+        return false;
+    }
     RespostasConvenio respostas;
     std::string* const campos[] = {&respostas.codigo, &respostas.nome, &respostas.conta};
     for (std::size_t i = 0; i < kPerguntasConvenio.size(); ++i) {
