@@ -23,6 +23,7 @@ DialogoConfirmacao::DialogoConfirmacao(Plataforma& plataforma)
     m_sim->setObjectName("BitBtn1");
     m_nao->setObjectName("BitBtn2");
     for (QLabel* rotulo : {m_primeiraLinha, m_segundaLinha}) {
+        rotulo->setTextFormat(Qt::PlainText);
         rotulo->setAlignment(Qt::AlignCenter);
     }
     m_primeiraLinha->setGeometry(8, 14, 344, 20);

@@ -190,6 +190,16 @@ TEST_F(MainWindow, LongAgreementNameIsCentredThenCutAndRewritten) {
     EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "99:GRUPO01"), 1);
 }
 
+TEST_F(MainWindow, AgreementNameShowsAsPlainTextWithItsBlanks) {
+    criaConvenio([](auto& linhas) { trocaSlot(linhas, 6, kNomeComMarcacao); });
+    escreve("Veldra2.bin", "CLIENTE\r\n");
+    acessa({[](JanelaPrincipal& janela) {
+        const QLabel& nome = componente<QLabel>(janela, "Label3");
+        EXPECT_EQ(nome.text(), "     <B>ACME</B>   X     ");
+        EXPECT_TRUE(mostraTextoSimples(nome));
+    }});
+}
+
 TEST_F(MainWindow, NoRemovedEntriesFileDisablesItsItemForTheWholeRun) {
     std::filesystem::remove(m_pasta / "Veldra5.bin");
     acessa({[&](JanelaPrincipal& janela) {

@@ -115,6 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 "KORVEN", "KORVEN", "BitBtn3", false, true, "...."}),
     [](const auto& teste) { return std::string(teste.param.nome); });
 
+TEST_F(Login, AgreementNameShowsAsPlainTextWithItsBlanks) {
+    criaConvenio([](auto& linhas) { trocaSlot(linhas, 6, kNomeComMarcacao); });
+    escreve("Veldra2.bin", "CLIENTE\r\n");
+    inicia();
+    ativa(acesso());
+    entra("KORVEN", "KORVEN");
+    const QLabel& nome = componente<QLabel>(acesso(), "Label9");
+    EXPECT_EQ(nome.text(), kNomeComMarcacao);
+    EXPECT_TRUE(mostraTextoSimples(nome));
+}
+
 TEST_F(Login, FieldsShowUpperCaseAndThePasswordAsAsterisks) {
     abre();
     digita(campoUsuario(), "abc");

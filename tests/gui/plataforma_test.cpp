@@ -87,6 +87,17 @@ TEST(PlataformaQtDialogos, MessageBoxBreaksLinesAtCarriageReturns) {
     EXPECT_EQ(texto, "Atenção:\nsegunda linha");
 }
 
+TEST(PlataformaQtDialogos, MessageBoxShowsNamesFromTheDataAsPlainText) {
+    PlataformaQt plataforma;
+    quandoAbrir<QMessageBox>([](QMessageBox& caixa) {
+        const auto& rotulo = componente<QLabel>(caixa, "qt_msgbox_label");
+        EXPECT_EQ(rotulo.text(), kNomeComMarcacao);
+        EXPECT_TRUE(mostraTextoSimples(rotulo));
+        caixa.buttons().front()->click();
+    });
+    plataforma.mensagem(kNomeComMarcacao);
+}
+
 TEST(PlataformaQtDialogos, InputDialogGivesTheTypedTextOrTheDefault) {
     PlataformaQt plataforma;
     quandoAbrir<QInputDialog>([](QInputDialog& dialogo) {
@@ -155,9 +166,10 @@ TEST(Confirmacao, EscapeCountsAsNaoAndEveryUseSetsItsQuestionAgain) {
 
     quandoAbrir<DialogoConfirmacao>([](DialogoConfirmacao& dialogo) {
         EXPECT_EQ(componente<QLabel>(dialogo, "Label2").text(), "");
+        EXPECT_TRUE(mostraTextoSimples(componente<QLabel>(dialogo, "Label1")));
         clica(dialogo, "BitBtn1");
     });
-    EXPECT_TRUE(confirmacao.pergunta("Outra"));
+    EXPECT_TRUE(confirmacao.pergunta(kNomeComMarcacao));
 }
 
 } // namespace
