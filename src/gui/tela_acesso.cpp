@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTime>
 #include <QTimer>
 
 namespace veldra {
@@ -31,6 +32,21 @@ TelaAcesso::TelaAcesso(Plataforma& plataforma, TabelaParametros& tabela, std::fi
     criaComponentes();
     centralizaNaTela(*this);
     reiniciaLogin();
+    iniciaRelogio();
+}
+
+// The clock on screen ticks: a repaint at each change of second, which also re-applies the
+// rule of "Acessar" as every repaint does.
+void TelaAcesso::iniciaRelogio() {
+    auto* tique = new QTimer(this);
+    tique->setSingleShot(true);
+    tique->setTimerType(Qt::PreciseTimer);
+    const auto ateProximoSegundo = [] { return 1000 - QTime::currentTime().msec(); };
+    connect(tique, &QTimer::timeout, this, [this, tique, ateProximoSegundo] {
+        update();
+        tique->start(ateProximoSegundo());
+    });
+    tique->start(ateProximoSegundo());
 }
 
 void TelaAcesso::criaComponentes() {

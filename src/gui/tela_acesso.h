@@ -56,6 +56,7 @@ private:
     void sai();
     void aposMudancaDeFoco(std::function<void()> passo);
 
+    void iniciaRelogio();
     void atualizaRelogio();
 
     Plataforma& m_plataforma;

@@ -203,6 +203,21 @@ TEST_F(Login, RepaintFollowsTheAgreementCodeOnceAccepted) {
     EXPECT_TRUE(acessar().isEnabled());
 }
 
+// Nothing but the clock's own tick repaints the screen here.
+TEST_F(Login, ClockTicksAndEachTickReappliesTheRuleOfAcessar) {
+    abre();
+    const QLabel& relogio = componente<QLabel>(acesso(), "Label8");
+    EXPECT_EQ(relogio.text(), "07/12/2026 14:05:33");
+    m_plataforma.horaFixa = "14:05:34";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return relogio.text() == "07/12/2026 14:05:34"; }, 3000))
+        << relogio.text().toStdString();
+
+    entra("KORVEN", "KORVEN");
+    ASSERT_TRUE(acessar().isEnabled());
+    m_janelas->parametros()[5] = "123";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !acessar().isEnabled(); }, 3000));
+}
+
 TEST_F(Login, TwoAccessesWriteTwoLogLinesWithoutANewCheck) {
     abre();
     entra("KORVEN", "KORVEN");
