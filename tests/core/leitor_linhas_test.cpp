@@ -77,7 +77,7 @@ TEST(LeitorLinhas, PipesAreReadToo) {
     PastaTeste pasta;
     const auto fifo = pasta / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::thread escritor([&] { PastaTeste::escreveEm(fifo, "a\r\nb\r\nc"); });
+    std::thread escritor([&] { testes::gravaTudo(fifo, "a\r\nb\r\nc"); });
     EXPECT_EQ(todasAsLinhas(fifo, 2), (Linhas{"a", "b", "c"}));
     escritor.join();
 }

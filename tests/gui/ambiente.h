@@ -33,7 +33,7 @@ RespostasConvenio respostasValidas();
 
 // The bytes of a file.
 inline std::string conteudoDe(const std::filesystem::path& arquivo) {
-    return PastaTeste::leArquivo(arquivo);
+    return leTudo(arquivo);
 }
 // The lines of a file without their CR LF.
 std::vector<std::string> linhasDe(const std::filesystem::path& arquivo);
