@@ -120,9 +120,8 @@ TEST(LeitorLinhas, ReadingAFolderFails) {
     PastaTeste pasta;
     std::filesystem::create_directory(pasta / "Veldra3.bin");
     auto leitor = LeitorLinhas::abre(pasta / "Veldra3.bin");
-    if (!leitor) {
-        return; // some systems refuse to open a folder at all
-    }
+    // Linux opens a folder for reading; the read is what fails.
+    ASSERT_TRUE(leitor) << leitor.erro().mensagem();
     std::string_view linha;
     EXPECT_FALSE(leitor->proxima(linha));
     EXPECT_TRUE(leitor->falhou());
