@@ -8,6 +8,23 @@ PACOTES_BASE=(cmake ninja-build g++ libgtest-dev libgmock-dev clang-format)
 PACOTES_GUI=(qt6-base-dev libxcb1-dev pkg-config qt6-translations-l10n fonts-dejavu-core)
 PACOTES_TESTES_GUI=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils)
 
+# The regional settings the GUI tests pin: the short date pattern of each.
+LOCALES_TESTES=(pt_BR.UTF-8 en_US.UTF-8)
+
+# Sets the array `sudo` to what runs a command as root: nothing for root, sudo otherwise.
+# Fails with the message "$1" when neither is possible.
+como_root() {
+    sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo=(sudo)
+        else
+            echo "$1" >&2
+            return 1
+        fi
+    fi
+}
+
 instala_pacotes() {
     local faltam=()
     local p
@@ -18,15 +35,34 @@ instala_pacotes() {
     done
     [ ${#faltam[@]} -eq 0 ] && return 0
     echo "Instalando pacotes: ${faltam[*]}"
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if command -v sudo >/dev/null 2>&1; then
-            sudo=(sudo)
-        else
-            echo "Faltam os pacotes ${faltam[*]}; instale-os como root (apt-get install ${faltam[*]})." >&2
-            return 1
-        fi
-    fi
+    local sudo
+    como_root "Faltam os pacotes ${faltam[*]}; instale-os como root (apt-get install ${faltam[*]})." || return 1
     "${sudo[@]}" apt-get update -q
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${faltam[@]}"
+}
+
+# Generates the glibc locales named (such as pt_BR.UTF-8) that are missing: installs the
+# package locales, enables them in /etc/locale.gen and runs locale-gen. Nothing when all exist.
+gera_locales() {
+    local faltam=()
+    local l
+    for l in "$@"; do
+        # locale -a spells pt_BR.UTF-8 as pt_BR.utf8.
+        if ! locale -a 2>/dev/null | grep -qixF "${l%%.*}.utf8"; then
+            faltam+=("$l")
+        fi
+    done
+    [ ${#faltam[@]} -eq 0 ] && return 0
+    instala_pacotes locales
+    echo "Gerando locales: ${faltam[*]}"
+    local sudo
+    como_root "Faltam os locales ${faltam[*]}; gere-os como root (locale-gen)." || return 1
+    for l in "${faltam[@]}"; do
+        if grep -qE "^# *${l//./\\.} UTF-8\$" /etc/locale.gen 2>/dev/null; then
+            "${sudo[@]}" sed -i -E "s/^# *(${l//./\\.} UTF-8)\$/\\1/" /etc/locale.gen
+        elif ! grep -qE "^${l//./\\.} UTF-8\$" /etc/locale.gen 2>/dev/null; then
+            echo "$l UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+        fi
+    done
+    "${sudo[@]}" locale-gen
 }

@@ -18,7 +18,7 @@ Resultado<void> gravaLogAcesso(const TabelaParametros& tabela, std::string_view 
 // fewer is not touched.
 Resultado<void> aparaLogAcesso(const TabelaParametros& tabela);
 
-// "07/12/2026 14:05:33: Acesso" from today's date and the time, as the system shows them.
+// "07/12/2026 14:05:33: Acesso" from the date (dd/mm/yyyy) and the time.
 std::string linhaDeAcesso(std::string_view data, std::string_view hora);
 
 } // namespace veldra

@@ -42,9 +42,8 @@ std::string textoDataHora(const Data& hoje, std::string_view padraoData, std::st
     return texto;
 }
 
-Resultado<void> registraAcesso(const TabelaParametros& tabela, const Data& hoje, std::string_view padraoData,
-                               std::string_view hora) {
-    return gravaLogAcesso(tabela, linhaDeAcesso(formataDataPadrao(hoje, padraoData), hora));
+Resultado<void> registraAcesso(const TabelaParametros& tabela, const Data& hoje, std::string_view hora) {
+    return gravaLogAcesso(tabela, linhaDeAcesso(formataData(hoje), hora));
 }
 
 } // namespace veldra

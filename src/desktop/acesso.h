@@ -32,8 +32,8 @@ std::string textoVersao();
 // Today in the regional short-date pattern, one blank and the time: "07/12/2026 14:05:33".
 std::string textoDataHora(const Data& hoje, std::string_view padraoData, std::string_view hora);
 
-// Appends "07/12/2026 14:05:33: Acesso" to the access log and trims it.
-Resultado<void> registraAcesso(const TabelaParametros& tabela, const Data& hoje, std::string_view padraoData,
-                               std::string_view hora);
+// Appends "07/12/2026 14:05:33: Acesso" to the access log and trims it. The date is always
+// written dd/mm/yyyy, whatever the regional pattern: the log is read as day first.
+Resultado<void> registraAcesso(const TabelaParametros& tabela, const Data& hoje, std::string_view hora);
 
 } // namespace veldra

@@ -39,6 +39,18 @@ std::optional<std::string> verificaRespostas(const RespostasConvenio& respostas)
     return std::string("O convênio não pode ser incluído. Erro:\r"_w) + erro;
 }
 
+std::optional<std::string> verificaPastaPrograma(const std::filesystem::path& pastaPrograma) {
+    const std::string caminho = pastaPrograma.string();
+    const std::string guardado = deUtf8(caminho);
+    if (paraUtf8(guardado) == caminho) {
+        return std::nullopt;
+    }
+    return std::string("O programa não pode ser usado na pasta\r"_w) + guardado +
+           std::string("\rO nome dessa pasta tem caracteres que os arquivos do convênio não conseguem "
+                       "guardar.\rCopie o programa para uma pasta cujo nome tenha só letras, números e "
+                       "acentos do português e abra-o de novo."_w);
+}
+
 std::vector<std::string> linhasParametrosIniciais(std::string_view pastaPrograma,
                                                   const RespostasConvenio& respostas) {
     const std::string x(pastaPrograma);
@@ -72,6 +84,9 @@ std::vector<std::string> linhasParametrosIniciais(std::string_view pastaPrograma
 
 Resultado<void> criaArquivosIniciais(const std::filesystem::path& pastaPrograma,
                                      const RespostasConvenio& respostas) {
+    if (auto mensagem = verificaPastaPrograma(pastaPrograma)) {
+        return Erro::deConteudo(std::move(*mensagem));
+    }
     std::string conteudo;
     for (const auto& linha : linhasParametrosIniciais(textoDePasta(pastaPrograma), respostas)) {
         conteudo.append(linha).append("\r\n");

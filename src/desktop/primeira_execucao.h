@@ -33,13 +33,19 @@ struct RespostasConvenio {
 // incluído. Erro:\r" and every problem found), or nothing when they can.
 std::optional<std::string> verificaRespostas(const RespostasConvenio& respostas);
 
+// The message to show when the program's folder cannot be written into the parameter file:
+// its path holds a character that Windows-1252 has not (a Chinese letter) or bytes that are
+// not UTF-8, and the stored path would name another folder. Nothing when it can.
+std::optional<std::string> verificaPastaPrograma(const std::filesystem::path& pastaPrograma);
+
 // The 34 lines of the new parameter file; `pastaPrograma` is the folder text as stored.
 std::vector<std::string> linhasParametrosIniciais(std::string_view pastaPrograma,
                                                   const RespostasConvenio& respostas);
 
 // Writes Veldra1.bin in the program's folder and creates Veldra2.bin and Veldra3.bin there
 // when missing (existing client and entry files are kept). The answers must have passed
-// verificaRespostas. On failure nothing of what it wrote is left.
+// verificaRespostas. A folder that verificaPastaPrograma refuses is refused here too, before
+// anything is written. On failure nothing of what it wrote is left.
 Resultado<void> criaArquivosIniciais(const std::filesystem::path& pastaPrograma,
                                      const RespostasConvenio& respostas);
 

@@ -12,25 +12,26 @@ namespace veldra {
 
 DialogoConfirmacao::DialogoConfirmacao(Plataforma& plataforma)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_plataforma(plataforma),
-      m_label1(new QLabel(this)), m_label2(new QLabel(this)), m_bitBtn1(new QPushButton("SIM", this)),
-      m_bitBtn2(new QPushButton("NÃO", this)) {
+      m_primeiraLinha(new QLabel(this)), m_segundaLinha(new QLabel(this)),
+      m_sim(new QPushButton("SIM", this)), m_nao(new QPushButton("NÃO", this)) {
     setObjectName("TForm16");
     setWindowTitle("Confirmação !!!!");
     setFont(fonteVerdana(13));
     setFixedSize(360, 130);
-    m_label1->setObjectName("Label1");
-    m_label2->setObjectName("Label2");
-    m_bitBtn1->setObjectName("BitBtn1");
-    m_bitBtn2->setObjectName("BitBtn2");
-    for (QLabel* rotulo : {m_label1, m_label2}) {
+    m_primeiraLinha->setObjectName("Label1");
+    m_segundaLinha->setObjectName("Label2");
+    m_sim->setObjectName("BitBtn1");
+    m_nao->setObjectName("BitBtn2");
+    for (QLabel* rotulo : {m_primeiraLinha, m_segundaLinha}) {
+        rotulo->setTextFormat(Qt::PlainText);
         rotulo->setAlignment(Qt::AlignCenter);
     }
-    m_label1->setGeometry(8, 14, 344, 20);
-    m_label2->setGeometry(8, 38, 344, 20);
-    m_bitBtn1->setGeometry(72, 76, 89, 33);
-    m_bitBtn2->setGeometry(200, 76, 89, 33);
-    connect(m_bitBtn1, &QPushButton::clicked, this, &DialogoConfirmacao::BitBtn1Click);
-    connect(m_bitBtn2, &QPushButton::clicked, this, &DialogoConfirmacao::BitBtn2Click);
+    m_primeiraLinha->setGeometry(8, 14, 344, 20);
+    m_segundaLinha->setGeometry(8, 38, 344, 20);
+    m_sim->setGeometry(72, 76, 89, 33);
+    m_nao->setGeometry(200, 76, 89, 33);
+    connect(m_sim, &QPushButton::clicked, this, &DialogoConfirmacao::respondeSim);
+    connect(m_nao, &QPushButton::clicked, this, &DialogoConfirmacao::respondeNao);
 }
 
 bool DialogoConfirmacao::pergunta(std::string_view pergunta, std::string_view pergunta2) {
@@ -42,8 +43,8 @@ bool DialogoConfirmacao::pergunta(std::string_view pergunta, std::string_view pe
 
 void DialogoConfirmacao::showEvent(QShowEvent* evento) {
     esvaziaRotulos();
-    m_label1->setText(paraQt(m_pergunta));
-    m_label2->setText(paraQt(m_pergunta2));
+    m_primeiraLinha->setText(paraQt(m_pergunta));
+    m_segundaLinha->setText(paraQt(m_pergunta2));
     m_resposta = false;
     centralizaNaTela(*this);
     QDialog::showEvent(evento);
@@ -56,21 +57,21 @@ void DialogoConfirmacao::done(int resultado) {
     QDialog::done(resultado);
 }
 
-void DialogoConfirmacao::BitBtn1Click() {
+void DialogoConfirmacao::respondeSim() {
     m_resposta = true;
     esvaziaRotulos();
     accept();
 }
 
-void DialogoConfirmacao::BitBtn2Click() {
+void DialogoConfirmacao::respondeNao() {
     esvaziaRotulos();
     m_resposta = false;
     reject();
 }
 
 void DialogoConfirmacao::esvaziaRotulos() {
-    m_label1->clear();
-    m_label2->clear();
+    m_primeiraLinha->clear();
+    m_segundaLinha->clear();
 }
 
 } // namespace veldra

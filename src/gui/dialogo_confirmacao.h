@@ -28,18 +28,18 @@ protected:
     void done(int resultado) override;
 
 private:
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void respondeSim();
+    void respondeNao();
     void esvaziaRotulos();
 
     Plataforma& m_plataforma;
     std::string m_pergunta;  // Pergunta, Windows-1252
     std::string m_pergunta2; // Pergunta2
     bool m_resposta = false; // Resposta
-    QLabel* m_label1;
-    QLabel* m_label2;
-    QPushButton* m_bitBtn1;
-    QPushButton* m_bitBtn2;
+    QLabel* m_primeiraLinha;
+    QLabel* m_segundaLinha;
+    QPushButton* m_sim;
+    QPushButton* m_nao;
 };
 
 } // namespace veldra

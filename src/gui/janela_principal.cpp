@@ -44,7 +44,7 @@ JanelaPrincipal::JanelaPrincipal(Plataforma& plataforma, TabelaParametros& tabel
             m_extratoTeveFoco = true;
         } else if (janela == windowHandle() && m_extratoTeveFoco) {
             m_extratoTeveFoco = false;
-            FormActivate();
+            executaAtivacao();
         }
     });
 }
@@ -54,15 +54,15 @@ void JanelaPrincipal::criaComponentes() {
     defineCores(*area, Qt::white, Qt::blue);
     setCentralWidget(area);
 
-    m_label4 = criaRotulo(*area, "Label4", "Convênio de débito automático", 8, 16, fonteCourierNew(19),
-                          Qt::darkBlue);
-    m_label3 = criaRotulo(*area, "Label3", {}, 8, 48, fonteCourierNew(21, true), Qt::darkBlue);
-    m_label5 = criaRotulo(*area, "Label5", ".", 16, 128);
-    m_label6 =
+    m_tipoConvenio = criaRotulo(*area, "Label4", "Convênio de débito automático", 8, 16, fonteCourierNew(19),
+                                Qt::darkBlue);
+    m_nomeConvenio = criaRotulo(*area, "Label3", {}, 8, 48, fonteCourierNew(21, true), Qt::darkBlue);
+    m_avisoVersao = criaRotulo(*area, "Label5", ".", 16, 128);
+    m_linkPerguntas =
         criaRotulo(*area, "Label6",
                    "Clique Aqui para ver as dúvidas que outros usuários tiveram neste programa", 480, 24);
-    m_label6->setCursor(Qt::PointingHandCursor);
-    m_label6->installEventFilter(this);
+    m_linkPerguntas->setCursor(Qt::PointingHandCursor);
+    m_linkPerguntas->installEventFilter(this);
 }
 
 void JanelaPrincipal::liga(QWidget& extrato) {
@@ -77,17 +77,17 @@ void JanelaPrincipal::showEvent(QShowEvent* evento) {
     // Each opening from the access screen activates the window; the steps run once it is on
     // view, so that their messages appear over it.
     activateWindow();
-    QTimer::singleShot(0, this, &JanelaPrincipal::FormActivate);
+    QTimer::singleShot(0, this, &JanelaPrincipal::executaAtivacao);
 }
 
-void JanelaPrincipal::FormActivate() {
+void JanelaPrincipal::executaAtivacao() {
     if (!existeArquivo(m_tabela.pastaDados(), kArquivoRemovidos)) {
         m_removidosDisponivel = false;
         m_itemRemovidos->setEnabled(false);
     }
     setWindowTitle(paraQt(tituloJanelaPrincipal()));
     if (novaVersaoDisponivel(m_plataforma.hoje())) {
-        defineTexto(*m_label5, paraQt(avisoNovaVersao()));
+        defineTexto(*m_avisoVersao, paraQt(avisoNovaVersao()));
     }
     if (!atualizaMenu()) {
         return;
@@ -97,9 +97,9 @@ void JanelaPrincipal::FormActivate() {
     m_valores.DataEvento =
         dataEventoInicial(m_valores.DataEvento, m_plataforma.hoje(), m_plataforma.padraoDataCurta());
     m_valores.ModoConvenio = modoConvenio(m_tabela);
-    defineTexto(*m_label3, paraQt(nomeConvenioCentralizado(m_tabela)));
+    defineTexto(*m_nomeConvenio, paraQt(nomeConvenioCentralizado(m_tabela)));
     if (m_valores.ModoConvenio == ModoConvenio::Folha) {
-        defineTexto(*m_label4, "Convênio de Folha de pagamento");
+        defineTexto(*m_tipoConvenio, "Convênio de Folha de pagamento");
         m_itemClientes->setText("Relatório de Funcionários");
         m_itemCliente->setText("Relatório de lançamentos de um Funcionário");
     }
@@ -133,14 +133,14 @@ void JanelaPrincipal::closeEvent(QCloseEvent* evento) {
 }
 
 bool JanelaPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == m_label6 && evento->type() == QEvent::MouseButtonRelease) {
-        Label6Click();
+    if (objeto == m_linkPerguntas && evento->type() == QEvent::MouseButtonRelease) {
+        abrePerguntas();
         return true;
     }
     return false;
 }
 
-void JanelaPrincipal::Label6Click() {
+void JanelaPrincipal::abrePerguntas() {
     QFile recurso(":/perguntas.html");
     recurso.open(QIODevice::ReadOnly);
     const QByteArray conteudo = recurso.readAll();

@@ -51,11 +51,11 @@ protected:
 
 private:
     void criaComponentes();
-    void criaMenu(); // tform1_menu.cpp
-    void FormActivate();
+    void criaMenu(); // janela_principal_menu.cpp
+    void executaAtivacao();
     bool atualizaMenu();
     void habilitaMenu(bool habilitado);
-    void Label6Click();
+    void abrePerguntas();
     void relatorioIndisponivel();
 
     Plataforma& m_plataforma;
@@ -65,10 +65,10 @@ private:
     bool m_extratoTeveFoco = false;
     bool m_removidosDisponivel = true;
 
-    QLabel* m_label3 = nullptr;
-    QLabel* m_label4 = nullptr;
-    QLabel* m_label5 = nullptr;
-    QLabel* m_label6 = nullptr;
+    QLabel* m_nomeConvenio = nullptr;
+    QLabel* m_tipoConvenio = nullptr;
+    QLabel* m_avisoVersao = nullptr;
+    QLabel* m_linkPerguntas = nullptr;
     QMenu* m_relatorios = nullptr;
     QAction* m_itemCliente = nullptr;   // RelatriodoslanamentosdeumCLIENTE1
     QAction* m_itemRemovidos = nullptr; // TodososlanamentosRemovidos1

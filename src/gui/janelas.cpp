@@ -11,13 +11,14 @@
 namespace veldra {
 
 Janelas::Janelas(Plataforma& plataforma, std::filesystem::path pastaPrograma)
-    : m_form7(std::make_unique<TelaAcesso>(plataforma, m_tabela, pastaPrograma)),
-      m_form1(std::make_unique<JanelaPrincipal>(plataforma, m_tabela, pastaPrograma)),
-      m_form8(new JanelaExtratoCliente(m_form1.get())), m_form9(std::make_unique<DialogoData>(plataforma)),
-      m_form16(std::make_unique<DialogoConfirmacao>(plataforma)),
-      m_form30(std::make_unique<DialogoPeriodo>(plataforma)) {
-    m_form7->liga(*m_form1, *m_form16);
-    m_form1->liga(*m_form8);
+    : m_acesso(std::make_unique<TelaAcesso>(plataforma, m_tabela, pastaPrograma)),
+      m_principal(std::make_unique<JanelaPrincipal>(plataforma, m_tabela, pastaPrograma)),
+      m_extrato(new JanelaExtratoCliente(m_principal.get())),
+      m_data(std::make_unique<DialogoData>(plataforma)),
+      m_confirmacao(std::make_unique<DialogoConfirmacao>(plataforma)),
+      m_periodo(std::make_unique<DialogoPeriodo>(plataforma)) {
+    m_acesso->liga(*m_principal, *m_confirmacao);
+    m_principal->liga(*m_extrato);
 }
 
 Janelas::~Janelas() = default;

@@ -26,19 +26,19 @@ public:
     Janelas& operator=(const Janelas&) = delete;
 
     TabelaParametros& parametros() { return m_tabela; }
-    TelaAcesso& acesso() { return *m_form7; }
-    JanelaExtratoCliente& extrato() { return *m_form8; }
-    DialogoData& dialogoData() { return *m_form9; }
-    DialogoPeriodo& dialogoPeriodo() { return *m_form30; }
+    TelaAcesso& acesso() { return *m_acesso; }
+    JanelaExtratoCliente& extrato() { return *m_extrato; }
+    DialogoData& dialogoData() { return *m_data; }
+    DialogoPeriodo& dialogoPeriodo() { return *m_periodo; }
 
 private:
     TabelaParametros m_tabela;
-    std::unique_ptr<TelaAcesso> m_form7;
-    std::unique_ptr<JanelaPrincipal> m_form1;
-    JanelaExtratoCliente* m_form8; // a child window of the main window, which deletes it
-    std::unique_ptr<DialogoData> m_form9;
-    std::unique_ptr<DialogoConfirmacao> m_form16;
-    std::unique_ptr<DialogoPeriodo> m_form30;
+    std::unique_ptr<TelaAcesso> m_acesso;
+    std::unique_ptr<JanelaPrincipal> m_principal;
+    JanelaExtratoCliente* m_extrato; // a child window of the main window, which deletes it
+    std::unique_ptr<DialogoData> m_data;
+    std::unique_ptr<DialogoConfirmacao> m_confirmacao;
+    std::unique_ptr<DialogoPeriodo> m_periodo;
 };
 
 // The program: unless another program's "TMainForm"/"Tenvoral.exe" window was brought to the

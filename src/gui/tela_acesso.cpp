@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTime>
 #include <QTimer>
 
 namespace veldra {
@@ -30,50 +31,65 @@ TelaAcesso::TelaAcesso(Plataforma& plataforma, TabelaParametros& tabela, std::fi
     setFont(fonteVerdana(13));
     criaComponentes();
     centralizaNaTela(*this);
-    FormCreate();
+    reiniciaLogin();
+    iniciaRelogio();
+}
+
+// The clock on screen ticks: a repaint at each change of second, which also re-applies the
+// rule of "Acessar" as every repaint does.
+void TelaAcesso::iniciaRelogio() {
+    auto* tique = new QTimer(this);
+    tique->setSingleShot(true);
+    tique->setTimerType(Qt::PreciseTimer);
+    const auto ateProximoSegundo = [] { return 1000 - QTime::currentTime().msec(); };
+    connect(tique, &QTimer::timeout, this, [this, tique, ateProximoSegundo] {
+        update();
+        tique->start(ateProximoSegundo());
+    });
+    tique->start(ateProximoSegundo());
 }
 
 void TelaAcesso::criaComponentes() {
     // Label5 is drawn over Label4, its grey shadow.
     criaRotulo(*this, "Label4", "VELDRA_9L", 16, 16, fonteVerdana(37, true), Qt::darkGray)->resize(288, 45);
     criaRotulo(*this, "Label5", "VELDRA_9L", 8, 8, fonteVerdana(37, true), Qt::blue)->resize(288, 45);
-    m_label7 = criaRotulo(*this, "Label7", "Label7", 16, 64);
+    m_versao = criaRotulo(*this, "Label7", "Label7", 16, 64);
     criaRotulo(*this, "Label6", "Débito Automático ", 16, 80);
     QLabel* imagem = criaRotulo(*this, "Image1", {}, 16, 104);
     imagem->setPixmap(imagemPrograma());
     imagem->setScaledContents(true);
     imagem->resize(105, 73);
     criaRotulo(*this, "Label2", "Usuário", 136, 96);
-    m_edit1 = new QLineEdit(this);
-    m_edit1->setObjectName("Edit1");
-    m_edit1->setGeometry(136, 112, 121, 24);
+    m_usuario = new QLineEdit(this);
+    m_usuario->setObjectName("Edit1");
+    m_usuario->setGeometry(136, 112, 121, 24);
     criaRotulo(*this, "Label3", "Senha", 136, 136);
-    m_edit2 = new QLineEdit(this);
-    m_edit2->setObjectName("Edit2");
-    m_edit2->setGeometry(136, 152, 121, 24);
+    m_senha = new QLineEdit(this);
+    m_senha->setObjectName("Edit2");
+    m_senha->setGeometry(136, 152, 121, 24);
     criaRotulo(*this, "Label1", "CONVÊNIO", 104, 192, fonteMsSansSerif(11, true), Qt::darkBlue);
-    m_label9 = criaRotulo(*this, "Label9", "....", 8, 216, fonteVerdana(13, true), Qt::blue);
-    m_bitBtn5 = new QPushButton(iconeAcessar(), "Acessar", this);
-    m_bitBtn5->setObjectName("BitBtn5");
-    m_bitBtn5->setGeometry(8, 240, 89, 41);
-    m_bitBtn3 = new QPushButton(iconeSair(), "Sair", this);
-    m_bitBtn3->setObjectName("BitBtn3");
-    m_bitBtn3->setGeometry(208, 240, 89, 41);
-    m_label8 = criaRotulo(*this, "Label8", "Label8", 64, 288);
+    m_nomeConvenio = criaRotulo(*this, "Label9", "....", 8, 216, fonteVerdana(13, true), Qt::blue);
+    m_acessar = new QPushButton(iconeAcessar(), "Acessar", this);
+    m_acessar->setObjectName("BitBtn5");
+    m_acessar->setGeometry(8, 240, 89, 41);
+    m_sair = new QPushButton(iconeSair(), "Sair", this);
+    m_sair->setObjectName("BitBtn3");
+    m_sair->setGeometry(208, 240, 89, 41);
+    m_relogio = criaRotulo(*this, "Label8", "Label8", 64, 288);
 
-    tornaMaiusculo(*m_edit1);
-    tornaMaiusculo(*m_edit2);
-    mostraComoSenha(*m_edit2);
+    tornaMaiusculo(*m_usuario);
+    tornaMaiusculo(*m_senha);
+    mostraComoSenha(*m_senha);
     // Enter on a focused button presses it, as on Windows.
-    m_bitBtn5->setAutoDefault(true);
-    m_bitBtn3->setAutoDefault(true);
-    setTabOrder(m_edit1, m_edit2);
-    setTabOrder(m_edit2, m_bitBtn3);
-    setTabOrder(m_bitBtn3, m_bitBtn5);
-    m_edit1->installEventFilter(this);
-    m_edit2->installEventFilter(this);
-    connect(m_bitBtn5, &QPushButton::clicked, this, &TelaAcesso::BitBtn5Click);
-    connect(m_bitBtn3, &QPushButton::clicked, this, &TelaAcesso::BitBtn3Click);
+    m_acessar->setAutoDefault(true);
+    m_sair->setAutoDefault(true);
+    setTabOrder(m_usuario, m_senha);
+    setTabOrder(m_senha, m_sair);
+    setTabOrder(m_sair, m_acessar);
+    m_usuario->installEventFilter(this);
+    m_senha->installEventFilter(this);
+    connect(m_acessar, &QPushButton::clicked, this, &TelaAcesso::acessa);
+    connect(m_sair, &QPushButton::clicked, this, &TelaAcesso::sai);
 }
 
 void TelaAcesso::liga(JanelaPrincipal& principal, DialogoConfirmacao& confirmacao) {
@@ -81,40 +97,41 @@ void TelaAcesso::liga(JanelaPrincipal& principal, DialogoConfirmacao& confirmaca
     m_confirmacao = &confirmacao;
 }
 
-void TelaAcesso::FormCreate() {
+// Waiting for the login: no access, both fields empty, "Acessar" off.
+void TelaAcesso::reiniciaLogin() {
     m_acessoLiberado = false;
-    m_edit1->clear();
-    m_edit2->clear();
-    m_bitBtn5->setEnabled(false);
+    m_usuario->clear();
+    m_senha->clear();
+    m_acessar->setEnabled(false);
 }
 
 void TelaAcesso::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
-    if (!m_ativada) {
+    if (!m_iniciada) {
         // The start-up steps run once, when the screen is first on view; closing a window
         // opened over it later does not run them again.
-        m_ativada = true;
-        QTimer::singleShot(0, this, &TelaAcesso::FormActivate);
+        m_iniciada = true;
+        QTimer::singleShot(0, this, &TelaAcesso::executaInicio);
     }
 }
 
 void TelaAcesso::paintEvent(QPaintEvent* evento) {
     QWidget::paintEvent(evento);
-    FormPaint();
+    atualizaRelogioEAcessar();
 }
 
-void TelaAcesso::FormPaint() {
+void TelaAcesso::atualizaRelogioEAcessar() {
     atualizaRelogio();
     if (m_acessoLiberado) {
-        m_bitBtn5->setEnabled(codigoConvenioCompleto(m_tabela));
+        m_acessar->setEnabled(codigoConvenioCompleto(m_tabela));
     }
 }
 
 void TelaAcesso::atualizaRelogio() {
     const QString agora =
         paraQt(textoDataHora(m_plataforma.hoje(), m_plataforma.padraoDataCurta(), m_plataforma.horaAtual()));
-    if (m_label8->text() != agora) {
-        defineTexto(*m_label8, agora);
+    if (m_relogio->text() != agora) {
+        defineTexto(*m_relogio, agora);
     }
 }
 
@@ -124,7 +141,7 @@ void TelaAcesso::closeEvent(QCloseEvent* evento) {
 }
 
 bool TelaAcesso::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto != m_edit1 && objeto != m_edit2) {
+    if (objeto != m_usuario && objeto != m_senha) {
         return false;
     }
     if (evento->type() == QEvent::KeyPress) {
@@ -138,7 +155,7 @@ bool TelaAcesso::eventFilter(QObject* objeto, QEvent* evento) {
         // focus to another window is not leaving it.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
         if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            objeto == m_edit1 ? Edit1Exit() : Edit2Exit();
+            objeto == m_usuario ? limpaUsuario() : confereLogin();
         }
     }
     return false;

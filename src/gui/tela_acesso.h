@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -39,22 +40,23 @@ protected:
 
 private:
     void criaComponentes();
-    void FormCreate();
-    void FormActivate();
-    void FormPaint();
+    void reiniciaLogin();
+    void executaInicio();
+    void atualizaRelogioEAcessar();
 
-    // Start-up steps (tform7_ativacao.cpp).
+    // Start-up steps (tela_acesso_ativacao.cpp).
     bool configuraPrimeiraExecucao();
     bool importaParametros();
     void verificaData();
 
-    // Login (tform7_login.cpp).
-    void Edit1Exit();
-    void Edit2Exit();
-    void BitBtn5Click();
-    void BitBtn3Click();
-    void mensagemAposFoco(std::string_view texto);
+    // Login (tela_acesso_login.cpp).
+    void limpaUsuario();
+    void confereLogin();
+    void acessa();
+    void sai();
+    void aposMudancaDeFoco(std::function<void()> passo);
 
+    void iniciaRelogio();
     void atualizaRelogio();
 
     Plataforma& m_plataforma;
@@ -62,16 +64,16 @@ private:
     const std::filesystem::path m_pastaPrograma;
     JanelaPrincipal* m_principal = nullptr;
     DialogoConfirmacao* m_confirmacao = nullptr;
-    bool m_ativada = false;
+    bool m_iniciada = false;
     bool m_acessoLiberado = false; // AcessoLiberado
 
-    QLabel* m_label7 = nullptr;
-    QLabel* m_label8 = nullptr;
-    QLabel* m_label9 = nullptr;
-    QLineEdit* m_edit1 = nullptr;
-    QLineEdit* m_edit2 = nullptr;
-    QPushButton* m_bitBtn5 = nullptr;
-    QPushButton* m_bitBtn3 = nullptr;
+    QLabel* m_versao = nullptr;
+    QLabel* m_relogio = nullptr;
+    QLabel* m_nomeConvenio = nullptr;
+    QLineEdit* m_usuario = nullptr;
+    QLineEdit* m_senha = nullptr;
+    QPushButton* m_acessar = nullptr;
+    QPushButton* m_sair = nullptr;
 };
 
 } // namespace veldra

@@ -18,7 +18,7 @@
 
 namespace veldra {
 
-void TelaAcesso::FormActivate() {
+void TelaAcesso::executaInicio() {
     if (!existeArquivo(m_pastaPrograma, kArquivoParametros) && !configuraPrimeiraExecucao()) {
         return;
     }
@@ -31,18 +31,21 @@ void TelaAcesso::FormActivate() {
     if (existeImportacao(m_tabela) && !importaParametros()) {
         return;
     }
-    defineTexto(*m_label7, paraQt(textoVersao()));
+    defineTexto(*m_versao, paraQt(textoVersao()));
     atualizaRelogio();
-    m_bitBtn5->setEnabled(false);
-    m_acessoLiberado = false;
-    m_edit1->clear();
-    m_edit2->clear();
+    reiniciaLogin();
     verificaData();
 }
 
 // The first run in a folder without a parameter file: the three answers are checked
-// together; any problem ends the program, good answers make the agreement's files.
+// together; any problem ends the program, good answers make the agreement's files. A folder
+// whose path the parameter file cannot hold ends the program before anything is asked.
 bool TelaAcesso::configuraPrimeiraExecucao() {
+    if (const auto recusa = verificaPastaPrograma(m_pastaPrograma)) {
+        m_plataforma.mensagem(*recusa);
+        close();
+        return false;
+    }
     RespostasConvenio respostas;
     std::string* const campos[] = {&respostas.codigo, &respostas.nome, &respostas.conta};
     for (std::size_t i = 0; i < kPerguntasConvenio.size(); ++i) {

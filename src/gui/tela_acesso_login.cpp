@@ -15,58 +15,65 @@
 
 namespace veldra {
 
-void TelaAcesso::Edit1Exit() {
-    m_edit1->setText(paraQt(LimpaTexto(deQt(m_edit1->text()))));
+void TelaAcesso::limpaUsuario() {
+    m_usuario->setText(paraQt(LimpaTexto(deQt(m_usuario->text()))));
 }
 
 // The check runs each time the focus leaves the password field. The focus it gives wins
-// over the move that made the field lose it.
-void TelaAcesso::Edit2Exit() {
-    const ResultadoLogin resultado = verificaLogin(deQt(m_edit1->text()), deQt(m_edit2->text()), m_tabela);
+// over the move that made the field lose it. A wrong user name empties the fields before
+// its message; a wrong password is told first, and then its field is emptied.
+void TelaAcesso::confereLogin() {
+    const ResultadoLogin resultado = verificaLogin(deQt(m_usuario->text()), deQt(m_senha->text()), m_tabela);
     switch (resultado) {
     case ResultadoLogin::UsuarioNaoCadastrado:
-        m_edit1->clear();
-        m_edit2->clear();
-        m_bitBtn3->setFocus();
+        m_usuario->clear();
+        m_senha->clear();
+        m_sair->setFocus();
         m_acessoLiberado = false;
-        m_bitBtn5->setEnabled(false);
-        mensagemAposFoco(mensagemLogin(resultado));
+        m_acessar->setEnabled(false);
+        aposMudancaDeFoco([this, resultado] { m_plataforma.mensagem(mensagemLogin(resultado)); });
         return;
     case ResultadoLogin::SenhaInvalida:
         m_acessoLiberado = false;
-        mensagemAposFoco(mensagemLogin(resultado));
-        m_edit2->clear();
-        m_bitBtn3->setFocus();
-        m_bitBtn5->setEnabled(false);
+        aposMudancaDeFoco([this, resultado] {
+            m_plataforma.mensagem(mensagemLogin(resultado));
+            m_senha->clear();
+            m_sair->setFocus();
+            m_acessar->setEnabled(false);
+        });
         return;
     case ResultadoLogin::Aceito:
         m_acessoLiberado = true;
         if (codigoConvenioCompleto(m_tabela)) {
-            defineTexto(*m_label9, paraQt(m_tabela[6]));
-            m_bitBtn5->setEnabled(true);
-            m_bitBtn5->setFocus();
+            defineTexto(*m_nomeConvenio, paraQt(m_tabela[6]));
+            m_acessar->setEnabled(true);
+            m_acessar->setFocus();
         } else {
-            m_bitBtn5->setEnabled(false);
+            m_acessar->setEnabled(false);
         }
         return;
     }
 }
 
-// The message waits until the focus change that ran the check is over: a modal box opened
-// in the middle of it would leave the focus half-moved.
-void TelaAcesso::mensagemAposFoco(std::string_view texto) {
-    QTimer::singleShot(0, this, [this, mensagem = std::string(texto)] { m_plataforma.mensagem(mensagem); });
+// Messages wait until the focus change that ran the check is over: a modal box opened in
+// the middle of it would leave the focus half-moved.
+void TelaAcesso::aposMudancaDeFoco(std::function<void()> passo) {
+    QTimer::singleShot(0, this, std::move(passo));
 }
 
-void TelaAcesso::BitBtn5Click() {
-    if (!passou(m_plataforma, registraAcesso(m_tabela, m_plataforma.hoje(), m_plataforma.padraoDataCurta(),
-                                             m_plataforma.horaAtual()))) {
+void TelaAcesso::acessa() {
+    // A click on "Acessar" that took the focus from a wrong password arrives before the
+    // check's message has disabled the button.
+    if (!m_acessoLiberado) {
+        return;
+    }
+    if (!passou(m_plataforma, registraAcesso(m_tabela, m_plataforma.hoje(), m_plataforma.horaAtual()))) {
         return;
     }
     m_plataforma.exibeModal(*m_principal);
 }
 
-void TelaAcesso::BitBtn3Click() {
+void TelaAcesso::sai() {
     close();
 }
 

@@ -41,6 +41,8 @@ QString filtrosQt(std::string_view filtros) {
 void PlataformaQt::mensagem(std::string_view texto) {
     QMessageBox caixa(QMessageBox::NoIcon, kTituloPrograma, paraQt(texto).replace(u'\r', u'\n'),
                       QMessageBox::Ok, janelaAtiva());
+    // Messages carry names from the data files: shown as typed, never as markup.
+    caixa.setTextFormat(Qt::PlainText);
     caixa.exec();
 }
 

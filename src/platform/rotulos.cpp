@@ -6,7 +6,9 @@
 namespace veldra {
 
 QLabel* criaRotulo(QWidget& pai, const char* nome, const QString& texto, int esquerda, int topo) {
-    auto* rotulo = new QLabel(texto, &pai);
+    auto* rotulo = new QLabel(&pai);
+    rotulo->setTextFormat(Qt::PlainText);
+    rotulo->setText(texto);
     rotulo->setObjectName(nome);
     rotulo->move(esquerda, topo);
     rotulo->adjustSize();

@@ -1,7 +1,8 @@
 #pragma once
 
 // Labels as the forms' labels behave: placed at a point, sized to their text whenever it
-// changes, in a font and colour of their own when the form says so.
+// changes, in a font and colour of their own when the form says so. Their text is plain:
+// names from the data files show as they are, "<B>" and every blank included.
 
 #include <QColor>
 #include <QFont>

@@ -61,13 +61,13 @@ TEST(Acesso, EachAccessAppendsOneLineToTheLog) {
     TabelaParametros t;
     t[16] = pasta.texto();
 
-    ASSERT_TRUE(registraAcesso(t, {2026, 12, 7}, "dd/MM/yyyy", "14:05:33"));
-    ASSERT_TRUE(registraAcesso(t, {2026, 12, 8}, "dd/MM/yyyy", "08:00:01"));
+    ASSERT_TRUE(registraAcesso(t, {2026, 12, 7}, "14:05:33"));
+    ASSERT_TRUE(registraAcesso(t, {2027, 2, 3}, "08:00:01"));
     EXPECT_EQ(pasta.le("Veldra4.bin"),
-              testes::linhas({"07/12/2026 14:05:33: Acesso", "08/12/2026 08:00:01: Acesso"}));
+              testes::linhas({"07/12/2026 14:05:33: Acesso", "03/02/2027 08:00:01: Acesso"}));
 
     std::filesystem::remove(pasta / "Veldra4.bin");
-    EXPECT_FALSE(registraAcesso(t, {2026, 12, 9}, "dd/MM/yyyy", "08:00:01"));
+    EXPECT_FALSE(registraAcesso(t, {2026, 12, 9}, "08:00:01"));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ TEST(SubstituiArquivo, FailureBeforeTheRenameKeepsTheOldFileWhole) {
     static bool chamado = false;
     Gancho gancho([](const std::filesystem::path& trabalho) {
         // The work file is complete and on disk at this moment.
-        chamado = PastaTeste::leArquivo(trabalho) == "novo\r\n";
+        chamado = testes::leTudo(trabalho) == "novo\r\n";
         return false;
     });
     const auto r = substituiArquivo(pasta / "Veldra1.bin", pasta / "veldra1.tmp", "novo\r\n");

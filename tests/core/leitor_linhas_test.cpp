@@ -77,7 +77,7 @@ TEST(LeitorLinhas, PipesAreReadToo) {
     PastaTeste pasta;
     const auto fifo = pasta / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::thread escritor([&] { PastaTeste::escreveEm(fifo, "a\r\nb\r\nc"); });
+    std::thread escritor([&] { testes::gravaTudo(fifo, "a\r\nb\r\nc"); });
     EXPECT_EQ(todasAsLinhas(fifo, 2), (Linhas{"a", "b", "c"}));
     escritor.join();
 }
@@ -120,9 +120,8 @@ TEST(LeitorLinhas, ReadingAFolderFails) {
     PastaTeste pasta;
     std::filesystem::create_directory(pasta / "Veldra3.bin");
     auto leitor = LeitorLinhas::abre(pasta / "Veldra3.bin");
-    if (!leitor) {
-        return; // some systems refuse to open a folder at all
-    }
+    // Linux opens a folder for reading; the read is what fails.
+    ASSERT_TRUE(leitor) << leitor.erro().mensagem();
     std::string_view linha;
     EXPECT_FALSE(leitor->proxima(linha));
     EXPECT_TRUE(leitor->falhou());

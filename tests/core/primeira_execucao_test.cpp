@@ -107,5 +107,36 @@ TEST(PrimeiraExecucao, ReadOnlyFolderLeavesNoParameterFile) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// The folder's path goes into the parameter file as Windows-1252: a path that does not come
+// back the same would make the program look for its files elsewhere.
+TEST(PrimeiraExecucao, ProgramFolderMustFitInWindows1252) {
+    const struct {
+        std::string pasta;
+        bool aceita;
+    } casos[] = {
+        {"/opt/veldra", true},     {"/home/ana/São João", true}, {"/tmp/€ “aspas”", true},
+        {"/home/ana/程序", false}, {"/tmp/caf\xE9", false},      {"/tmp/Łódź", false},
+    };
+    for (const auto& c : casos) {
+        const auto recusa = verificaPastaPrograma(c.pasta);
+        EXPECT_EQ(!recusa, c.aceita) << c.pasta;
+    }
+    EXPECT_EQ(verificaPastaPrograma("/home/ana/程序"),
+              std::string("O programa não pode ser usado na pasta\r/home/ana/??\rO nome dessa pasta tem "
+                          "caracteres que os arquivos do convênio não conseguem guardar.\rCopie o programa "
+                          "para uma pasta cujo nome tenha só letras, números e acentos do português e "
+                          "abra-o de novo."_w));
+}
+
+TEST(PrimeiraExecucao, FolderOutsideWindows1252GetsNothingWritten) {
+    PastaTeste base;
+    const std::filesystem::path pasta = base / "程序";
+    std::filesystem::create_directory(pasta);
+    const auto r = criaArquivosIniciais(pasta, {"123456110001", "EMPRESA", "0001.001.00012345-9"});
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.erro().mensagem(), *verificaPastaPrograma(pasta));
+    EXPECT_TRUE(std::filesystem::is_empty(pasta));
+}
+
 } // namespace
 } // namespace veldra

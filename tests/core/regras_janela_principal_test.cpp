@@ -115,7 +115,7 @@ TEST_F(RegrasJanelaPrincipal, QuestionsPageIsWrittenOnlyWhenMissing) {
     const auto pagina = paginaPerguntas(m_pasta.caminho(), "<html>nova</html>");
     ASSERT_TRUE(pagina);
     EXPECT_EQ(*pagina, m_pasta / "perguntas.html");
-    EXPECT_EQ(testes::PastaTeste::leArquivo(*pagina), "<html>nova</html>");
+    EXPECT_EQ(testes::leTudo(*pagina), "<html>nova</html>");
 
     m_pasta.escreve("perguntas.html", "<html>do usuario</html>");
     ASSERT_TRUE(paginaPerguntas(m_pasta.caminho(), "<html>nova</html>"));

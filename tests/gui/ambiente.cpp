@@ -8,7 +8,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTest>
 
 namespace veldra::testes {
@@ -56,6 +58,17 @@ void ativa(QWidget& janela) {
 
 void clica(const QWidget& janela, const char* botao) {
     QTest::mouseClick(&componente<QAbstractButton>(janela, botao), Qt::LeftButton);
+}
+
+::testing::AssertionResult mostraTextoSimples(const QLabel& rotulo) {
+    const int largura = rotulo.sizeHint().width();
+    const int texto = QFontMetrics(rotulo.font()).horizontalAdvance(rotulo.text());
+    if (largura >= texto) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << rotulo.objectName().toStdString() << " is " << largura << " px wide for \""
+           << rotulo.text().toStdString() << "\", " << texto << " px as plain text";
 }
 
 void digita(QWidget& campo, const QString& texto) {

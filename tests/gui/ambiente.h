@@ -19,6 +19,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QLabel;
 
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString& texto, std::ostream* saida) {
@@ -32,7 +33,7 @@ RespostasConvenio respostasValidas();
 
 // The bytes of a file.
 inline std::string conteudoDe(const std::filesystem::path& arquivo) {
-    return PastaTeste::leArquivo(arquivo);
+    return leTudo(arquivo);
 }
 // The lines of a file without their CR LF.
 std::vector<std::string> linhasDe(const std::filesystem::path& arquivo);
@@ -53,6 +54,14 @@ T& componente(const QWidget& janela, const char* nome) {
 }
 
 void clica(const QWidget& janela, const char* botao);
+
+// An agreement name as another program may leave it in the data files: markup and a run of
+// blanks that a label must show as they are.
+inline constexpr const char* kNomeComMarcacao = "<B>ACME</B>   X";
+
+// The label shows its text as plain text, every character and blank: it is at least as wide
+// as the text in its font. Markup taken as rich text, or blanks folded, make it narrower.
+::testing::AssertionResult mostraTextoSimples(const QLabel& rotulo);
 
 // Types a text into the focused widget, one key at a time; letters outside ASCII are sent
 // with a key event carrying their text.

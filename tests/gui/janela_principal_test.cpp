@@ -34,13 +34,13 @@ protected:
     void acessa(std::initializer_list<std::function<void(JanelaPrincipal&)>> acoes) {
         inicia();
         ativa(m_janelas->acesso());
-        auto& edit1 = componente<QLineEdit>(m_janelas->acesso(), "Edit1");
-        auto& edit2 = componente<QLineEdit>(m_janelas->acesso(), "Edit2");
-        edit1.setFocus();
-        digita(edit1, "KORVEN");
-        QTest::keyClick(&edit1, Qt::Key_Return);
-        digita(edit2, "KORVEN");
-        QTest::keyClick(&edit2, Qt::Key_Return);
+        auto& campoUsuario = componente<QLineEdit>(m_janelas->acesso(), "Edit1");
+        auto& campoSenha = componente<QLineEdit>(m_janelas->acesso(), "Edit2");
+        campoUsuario.setFocus();
+        digita(campoUsuario, "KORVEN");
+        QTest::keyClick(&campoUsuario, Qt::Key_Return);
+        digita(campoSenha, "KORVEN");
+        QTest::keyClick(&campoSenha, Qt::Key_Return);
         processaEventos();
         for (const auto& acao : acoes) {
             m_plataforma.aoExibir([acao](QWidget& janela) {
@@ -188,6 +188,16 @@ TEST_F(MainWindow, LongAgreementNameIsCentredThenCutAndRewritten) {
     const auto linhas = linhasDe(m_pasta / "Veldra1.bin");
     EXPECT_NE(std::find(linhas.begin(), linhas.end(), "06:NOME DE VINTE E TRES"), linhas.end());
     EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "99:GRUPO01"), 1);
+}
+
+TEST_F(MainWindow, AgreementNameShowsAsPlainTextWithItsBlanks) {
+    criaConvenio([](auto& linhas) { trocaSlot(linhas, 6, kNomeComMarcacao); });
+    escreve("Veldra2.bin", "CLIENTE\r\n");
+    acessa({[](JanelaPrincipal& janela) {
+        const QLabel& nome = componente<QLabel>(janela, "Label3");
+        EXPECT_EQ(nome.text(), "     <B>ACME</B>   X     ");
+        EXPECT_TRUE(mostraTextoSimples(nome));
+    }});
 }
 
 TEST_F(MainWindow, NoRemovedEntriesFileDisablesItsItemForTheWholeRun) {

@@ -22,23 +22,23 @@ protected:
         escreve("Veldra2.bin", "CLIENTE\r\n");
         inicia();
         ativa(acesso());
-        edit1().setFocus();
+        campoUsuario().setFocus();
     }
 
     // Types both fields, each left with Enter, and lets the deferred message show.
     void entra(const QString& usuario, const QString& senha) {
-        edit1().setFocus();
-        digita(edit1(), usuario);
-        QTest::keyClick(&edit1(), Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), &edit2());
-        digita(edit2(), senha);
-        QTest::keyClick(&edit2(), Qt::Key_Return);
+        campoUsuario().setFocus();
+        digita(campoUsuario(), usuario);
+        QTest::keyClick(&campoUsuario(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), &campoSenha());
+        digita(campoSenha(), senha);
+        QTest::keyClick(&campoSenha(), Qt::Key_Return);
         processaEventos();
     }
 
     TelaAcesso& acesso() { return m_janelas->acesso(); }
-    QLineEdit& edit1() { return componente<QLineEdit>(acesso(), "Edit1"); }
-    QLineEdit& edit2() { return componente<QLineEdit>(acesso(), "Edit2"); }
+    QLineEdit& campoUsuario() { return componente<QLineEdit>(acesso(), "Edit1"); }
+    QLineEdit& campoSenha() { return componente<QLineEdit>(acesso(), "Edit2"); }
     QPushButton& acessar() { return componente<QPushButton>(acesso(), "BitBtn5"); }
     QString foco() const {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
@@ -51,9 +51,10 @@ struct CasoLogin {
     const char* senha;
     const char* slot05;
     const char* slot15;
-    const char* mensagem; // nothing when none
-    const char* edit1;    // the fields afterwards
-    const char* edit2;
+    const char* mensagem;        // nothing when none
+    const char* senhaNaMensagem; // the password field as the message shows
+    const char* usuarioDepois;   // the fields afterwards
+    const char* senhaDepois;
     const char* foco;
     bool acessar;
     bool liberado;
@@ -69,12 +70,17 @@ class TabelaLogin : public Login, public ::testing::WithParamInterface<CasoLogin
 TEST_P(TabelaLogin, CheckOnLeavingThePassword) {
     const CasoLogin& c = GetParam();
     abre(c.slot05, c.slot15);
+    QString senhaNaMensagem;
+    m_plataforma.aoMostrarMensagem = [&](const std::string&) { senhaNaMensagem = campoSenha().text(); };
     entra(QString::fromUtf8(c.usuario), QString::fromUtf8(c.senha));
 
     EXPECT_EQ(m_plataforma.mensagens,
               c.mensagem ? std::vector<std::string>{c.mensagem} : std::vector<std::string>{});
-    EXPECT_EQ(edit1().text(), QString::fromUtf8(c.edit1));
-    EXPECT_EQ(edit2().text(), QString::fromUtf8(c.edit2));
+    if (c.mensagem) {
+        EXPECT_EQ(senhaNaMensagem, QString::fromUtf8(c.senhaNaMensagem));
+    }
+    EXPECT_EQ(campoUsuario().text(), QString::fromUtf8(c.usuarioDepois));
+    EXPECT_EQ(campoSenha().text(), QString::fromUtf8(c.senhaDepois));
     EXPECT_EQ(foco(), c.foco);
     EXPECT_EQ(acessar().isEnabled(), c.acessar);
     EXPECT_EQ(acesso().acessoLiberado(), c.liberado);
@@ -86,34 +92,46 @@ const char* const kSenhaInvalida = "Senha inválida !!!";
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, TabelaLogin,
-    ::testing::Values(CasoLogin{"Aceito", "KORVEN", "KORVEN", "123456110001", "KORVEN", nullptr, "KORVEN",
-                                "KORVEN", "BitBtn5", true, true, "CONVENIO TESTE"},
-                      CasoLogin{"MinusculasViramMaiusculas", "korven", "korven", "123456110001", "KORVEN",
-                                nullptr, "KORVEN", "KORVEN", "BitBtn5", true, true, "CONVENIO TESTE"},
-                      CasoLogin{"AcentoLimpoAoSair", "kÓrven", "KORVEN", "123456110001", "KORVEN", nullptr,
+    ::testing::Values(CasoLogin{"Aceito", "KORVEN", "KORVEN", "123456110001", "KORVEN", nullptr, nullptr,
                                 "KORVEN", "KORVEN", "BitBtn5", true, true, "CONVENIO TESTE"},
+                      CasoLogin{"MinusculasViramMaiusculas", "korven", "korven", "123456110001", "KORVEN",
+                                nullptr, nullptr, "KORVEN", "KORVEN", "BitBtn5", true, true,
+                                "CONVENIO TESTE"},
+                      CasoLogin{"AcentoLimpoAoSair", "kÓrven", "KORVEN", "123456110001", "KORVEN", nullptr,
+                                nullptr, "KORVEN", "KORVEN", "BitBtn5", true, true, "CONVENIO TESTE"},
                       CasoLogin{"BrancoDepoisDoNome", "KORVEN ", "KORVEN", "123456110001", "KORVEN",
-                                kNaoCadastrado, "", "", "BitBtn3", false, false, "...."},
-                      CasoLogin{"UsuarioVazio", "", "", "123456110001", "KORVEN", kNaoCadastrado, "", "",
+                                kNaoCadastrado, "", "", "", "BitBtn3", false, false, "...."},
+                      CasoLogin{"UsuarioVazio", "", "", "123456110001", "KORVEN", kNaoCadastrado, "", "", "",
                                 "BitBtn3", false, false, "...."},
                       CasoLogin{"OutroUsuario", "MARIA", "KORVEN", "123456110001", "KORVEN", kNaoCadastrado,
-                                "", "", "BitBtn3", false, false, "...."},
+                                "", "", "", "BitBtn3", false, false, "...."},
                       CasoLogin{"SenhaErrada", "KORVEN", "ERRADA", "123456110001", "KORVEN", kSenhaInvalida,
-                                "KORVEN", "", "BitBtn3", false, false, "...."},
+                                "ERRADA", "KORVEN", "", "BitBtn3", false, false, "...."},
                       CasoLogin{"SenhaMinusculaNuncaConfere", "KORVEN", "senha", "123456110001", "senha",
-                                kSenhaInvalida, "KORVEN", "", "BitBtn3", false, false, "...."},
-                      CasoLogin{"SenhaVazia", "KORVEN", "", "123456110001", "", nullptr, "KORVEN", "",
-                                "BitBtn5", true, true, "CONVENIO TESTE"},
-                      CasoLogin{"CodigoIncompleto", "KORVEN", "KORVEN", "12345", "KORVEN", nullptr, "KORVEN",
-                                "KORVEN", "BitBtn3", false, true, "...."}),
+                                kSenhaInvalida, "SENHA", "KORVEN", "", "BitBtn3", false, false, "...."},
+                      CasoLogin{"SenhaVazia", "KORVEN", "", "123456110001", "", nullptr, nullptr, "KORVEN",
+                                "", "BitBtn5", true, true, "CONVENIO TESTE"},
+                      CasoLogin{"CodigoIncompleto", "KORVEN", "KORVEN", "12345", "KORVEN", nullptr, nullptr,
+                                "KORVEN", "KORVEN", "BitBtn3", false, true, "...."}),
     [](const auto& teste) { return std::string(teste.param.nome); });
+
+TEST_F(Login, AgreementNameShowsAsPlainTextWithItsBlanks) {
+    criaConvenio([](auto& linhas) { trocaSlot(linhas, 6, kNomeComMarcacao); });
+    escreve("Veldra2.bin", "CLIENTE\r\n");
+    inicia();
+    ativa(acesso());
+    entra("KORVEN", "KORVEN");
+    const QLabel& nome = componente<QLabel>(acesso(), "Label9");
+    EXPECT_EQ(nome.text(), kNomeComMarcacao);
+    EXPECT_TRUE(mostraTextoSimples(nome));
+}
 
 TEST_F(Login, FieldsShowUpperCaseAndThePasswordAsAsterisks) {
     abre();
-    digita(edit1(), "abc");
-    EXPECT_EQ(edit1().text(), "ABC");
-    EXPECT_EQ(edit2().echoMode(), QLineEdit::Password);
-    EXPECT_NE(edit2().styleSheet().indexOf("lineedit-password-character: 42"), -1);
+    digita(campoUsuario(), "abc");
+    EXPECT_EQ(campoUsuario().text(), "ABC");
+    EXPECT_EQ(campoSenha().echoMode(), QLineEdit::Password);
+    EXPECT_NE(campoSenha().styleSheet().indexOf("lineedit-password-character: 42"), -1);
 }
 
 TEST_F(Login, TabOrderIsUserPasswordSairAcessar) {
@@ -131,18 +149,46 @@ TEST_F(Login, TabOrderIsUserPasswordSairAcessar) {
     EXPECT_TRUE(m_plataforma.mensagens.empty());
 }
 
-TEST_F(Login, AWrongPasswordAfterASuccessDisablesAcessarAgain) {
+// The message comes first: behind it the password is still typed and "Acessar" still on.
+TEST_F(Login, AWrongPasswordAfterASuccessIsToldThenDisablesAcessar) {
     abre();
     entra("KORVEN", "KORVEN");
     ASSERT_TRUE(acessar().isEnabled());
-    edit2().setFocus();
-    edit2().clear();
-    digita(edit2(), "OUTRA");
-    QTest::keyClick(&edit2(), Qt::Key_Return);
+    QString senhaNaMensagem;
+    bool acessarNaMensagem = false;
+    m_plataforma.aoMostrarMensagem = [&](const std::string&) {
+        senhaNaMensagem = campoSenha().text();
+        acessarNaMensagem = acessar().isEnabled();
+    };
+    campoSenha().setFocus();
+    campoSenha().clear();
+    digita(campoSenha(), "OUTRA");
+    QTest::keyClick(&campoSenha(), Qt::Key_Return);
     processaEventos();
+    EXPECT_EQ(m_plataforma.mensagens, std::vector<std::string>{kSenhaInvalida});
+    EXPECT_EQ(senhaNaMensagem, "OUTRA");
+    EXPECT_TRUE(acessarNaMensagem);
+    EXPECT_EQ(campoSenha().text(), "");
+    EXPECT_EQ(foco(), "BitBtn3");
     EXPECT_FALSE(acessar().isEnabled());
     EXPECT_FALSE(acesso().acessoLiberado());
+}
+
+// Clicking "Acessar" to leave a wrong password: the click lands before the check's message
+// has turned the button off, and must not open the main window.
+TEST_F(Login, ClickOnAcessarThatLeavesAWrongPasswordOpensNothing) {
+    abre();
+    entra("KORVEN", "KORVEN");
+    ASSERT_TRUE(acessar().isEnabled());
+    campoSenha().setFocus();
+    campoSenha().clear();
+    digita(campoSenha(), "OUTRA");
+    QTest::mouseClick(&acessar(), Qt::LeftButton);
+    processaEventos();
     EXPECT_EQ(m_plataforma.mensagens, std::vector<std::string>{kSenhaInvalida});
+    EXPECT_TRUE(m_plataforma.modais.empty());
+    EXPECT_EQ(conteudoDe(m_pasta / "Veldra4.bin"), "");
+    EXPECT_FALSE(acessar().isEnabled());
 }
 
 TEST_F(Login, RepaintFollowsTheAgreementCodeOnceAccepted) {
@@ -155,6 +201,21 @@ TEST_F(Login, RepaintFollowsTheAgreementCodeOnceAccepted) {
     m_janelas->parametros()[5] = "123456";
     acesso().repaint();
     EXPECT_TRUE(acessar().isEnabled());
+}
+
+// Nothing but the clock's own tick repaints the screen here.
+TEST_F(Login, ClockTicksAndEachTickReappliesTheRuleOfAcessar) {
+    abre();
+    const QLabel& relogio = componente<QLabel>(acesso(), "Label8");
+    EXPECT_EQ(relogio.text(), "07/12/2026 14:05:33");
+    m_plataforma.horaFixa = "14:05:34";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return relogio.text() == "07/12/2026 14:05:34"; }, 3000))
+        << relogio.text().toStdString();
+
+    entra("KORVEN", "KORVEN");
+    ASSERT_TRUE(acessar().isEnabled());
+    m_janelas->parametros()[5] = "123";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !acessar().isEnabled(); }, 3000));
 }
 
 TEST_F(Login, TwoAccessesWriteTwoLogLinesWithoutANewCheck) {
@@ -176,8 +237,29 @@ TEST_F(Login, TwoAccessesWriteTwoLogLinesWithoutANewCheck) {
     EXPECT_EQ(aberturas, 2);
     EXPECT_EQ(linhasDe(m_pasta / "Veldra4.bin"),
               (std::vector<std::string>{"07/12/2026 14:05:33: Acesso", "07/12/2026 14:06:00: Acesso"}));
-    EXPECT_EQ(edit1().text(), "KORVEN");
+    EXPECT_EQ(campoUsuario().text(), "KORVEN");
     EXPECT_TRUE(acesso().acessoLiberado());
+    EXPECT_TRUE(m_plataforma.mensagens.empty());
+}
+
+// The clock shows the regional pattern; the log is always written day first.
+TEST_F(Login, AccessLogDateIsDayFirstWhateverTheRegionalPattern) {
+    const struct {
+        const char* padrao;
+        const char* relogio;
+    } casos[] = {{"MM/dd/yyyy", "12/07/2026 14:05:33"}, {"dd/MM/yy", "07/12/26 14:05:33"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.padrao);
+        m_janelas.reset();
+        escreve("Veldra4.bin", "");
+        m_plataforma.padraoData = caso.padrao;
+        abre();
+        EXPECT_EQ(componente<QLabel>(acesso(), "Label8").text(), caso.relogio);
+        entra("KORVEN", "KORVEN");
+        m_plataforma.aoExibir([](QWidget& principal) { principal.close(); });
+        QTest::mouseClick(&acessar(), Qt::LeftButton);
+        EXPECT_EQ(linhasDe(m_pasta / "Veldra4.bin"), std::vector<std::string>{"07/12/2026 14:05:33: Acesso"});
+    }
     EXPECT_TRUE(m_plataforma.mensagens.empty());
 }
 

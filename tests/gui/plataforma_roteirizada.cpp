@@ -30,6 +30,9 @@ void PlataformaRoteirizada::aoExibir(std::function<void(QWidget&)> acao) {
 
 void PlataformaRoteirizada::mensagem(std::string_view texto) {
     mensagens.push_back(paraUtf8(texto));
+    if (aoMostrarMensagem) {
+        aoMostrarMensagem(mensagens.back());
+    }
 }
 
 std::string PlataformaRoteirizada::entrada(std::string_view titulo, std::string_view pergunta,

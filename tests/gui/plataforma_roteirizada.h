@@ -29,6 +29,10 @@ public:
     std::string padraoData = "dd/MM/yyyy";
     bool outraInstancia = false;
 
+    // Runs as each message box would show, with its text; the window behind it is as the
+    // user would see it then.
+    std::function<void(const std::string&)> aoMostrarMensagem;
+
     std::vector<std::string> mensagens; // UTF-8, "\r" kept
     std::vector<std::string> entradas;  // the titles of the prompts, in order
     std::vector<std::string> modais;    // the object names of the windows shown modally

@@ -67,6 +67,26 @@ TEST_F(PrimeiraExecucao, GoodAnswersCreateTheAgreementFilesFoldersAndManual) {
     EXPECT_FALSE(componente<QPushButton>(m_janelas->acesso(), "BitBtn5").isEnabled());
 }
 
+// A program folder whose path Windows-1252 cannot hold: one message naming it, nothing asked,
+// nothing written, and the program ends.
+TEST_F(PrimeiraExecucao, FolderWithACharacterOutsideWindows1252EndsWithoutWriting) {
+    const std::filesystem::path pasta = m_pasta / "程序";
+    std::filesystem::create_directory(pasta);
+    m_janelas = iniciaPrograma(m_plataforma, pasta);
+    ASSERT_NE(m_janelas, nullptr);
+    processaEventos();
+
+    EXPECT_TRUE(m_plataforma.entradas.empty());
+    EXPECT_EQ(m_plataforma.mensagens,
+              std::vector<std::string>{"O programa não pode ser usado na pasta\r" + m_pasta.string() +
+                                       "/??\rO nome dessa pasta tem caracteres que os arquivos do convênio "
+                                       "não conseguem guardar.\rCopie o programa para uma pasta cujo nome "
+                                       "tenha só letras, números e acentos do português e abra-o de novo."});
+    EXPECT_TRUE(m_plataforma.encerrado);
+    EXPECT_FALSE(m_janelas->acesso().isVisible());
+    EXPECT_TRUE(std::filesystem::is_empty(pasta));
+}
+
 TEST_F(PrimeiraExecucao, SecondStartCreatesNothingAndALostLogComesBackEmpty) {
     criaConvenio();
     inicia();

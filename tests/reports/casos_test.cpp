@@ -3,7 +3,7 @@
 // messages. The run happens in-process on a copy of the folder; a mismatch leaves
 // actual.txt (actual.html, actual-stderr.txt, actual-status) beside the expected file.
 
-#include "arquivos_teste.h"
+#include "pasta_teste.h"
 #include "tools/ferramenta_relatorio.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ namespace veldra {
 namespace {
 
 namespace fs = std::filesystem;
-using teste::leTudo;
+using testes::leTudo;
 
 const fs::path kCasos = VELDRA_CASOS_RELATORIO;
 
@@ -61,7 +61,7 @@ void confere(const fs::path& caso, std::string_view esperado, std::string_view o
         fs::remove(caso / std::string(nomeObtido));
         return;
     }
-    teste::gravaTudo(caso / std::string(nomeObtido), obtido);
+    testes::gravaTudo(caso / std::string(nomeObtido), obtido);
     ADD_FAILURE() << "differs: see " << (caso / std::string(nomeObtido)).string();
 }
 
@@ -69,7 +69,7 @@ class CasoRelatorio : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CasoRelatorio, GivesTheExpectedOutput) {
     const fs::path caso = kCasos / GetParam();
-    teste::PastaTemporaria pasta("caso");
+    testes::PastaTeste pasta("caso");
     const fs::path& t = pasta.caminho();
     const std::string marca = t.string() + "/";
     for (const auto& item : fs::directory_iterator(caso)) {
@@ -82,7 +82,7 @@ TEST_P(CasoRelatorio, GivesTheExpectedOutput) {
         std::transform(nome.begin(), nome.end(), nome.begin(),
                        [](unsigned char c) { return std::tolower(c); });
         if (nome == "veldra1.bin") {
-            teste::gravaTudo(item.path(), teste::trocaPasta(leTudo(item.path()), marca));
+            testes::gravaTudo(item.path(), testes::trocaPasta(leTudo(item.path()), marca));
         }
     }
     std::vector<std::string> comando;
@@ -98,7 +98,7 @@ TEST_P(CasoRelatorio, GivesTheExpectedOutput) {
             if (!linha.empty() && linha.back() == '\r') {
                 linha.pop_back();
             }
-            comando.push_back(teste::trocaPasta(linha, marca));
+            comando.push_back(testes::trocaPasta(linha, marca));
             inicio = fim + 1;
         }
     }

@@ -1,4 +1,4 @@
-#include "arquivos_teste.h"
+#include "pasta_teste.h"
 #include "reports/corpo.h"
 
 #include <fcntl.h>
@@ -17,7 +17,7 @@ TEST(Corpo, LinesEndInCrLf) {
 }
 
 TEST(Corpo, HeldBackBodyCanBeDropped) {
-    teste::PastaTemporaria pasta("corpo");
+    testes::PastaTeste pasta("corpo");
     const auto arquivo = pasta / "saida";
     const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ASSERT_GE(fd, 0);
@@ -28,7 +28,7 @@ TEST(Corpo, HeldBackBodyCanBeDropped) {
         corpo.descarta();
         ASSERT_TRUE(corpo.conclui());
     }
-    EXPECT_EQ(teste::leTudo(arquivo), "");
+    EXPECT_EQ(testes::leTudo(arquivo), "");
     {
         CorpoEmDescritor corpo(fd, arquivo, 8);
         corpo.linha("0123456789");
@@ -37,7 +37,7 @@ TEST(Corpo, HeldBackBodyCanBeDropped) {
         ASSERT_TRUE(corpo.conclui());
     }
     ::close(fd);
-    EXPECT_EQ(teste::leTudo(arquivo), "0123456789\r\nx\r\n");
+    EXPECT_EQ(testes::leTudo(arquivo), "0123456789\r\nx\r\n");
 }
 
 TEST(Corpo, WriteFailureIsReported) {

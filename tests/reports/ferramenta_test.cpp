@@ -1,6 +1,6 @@
-#include "arquivos_teste.h"
 #include "common/cp1252.h"
 #include "data/parametros.h"
+#include "pasta_teste.h"
 #include "tools/ferramenta_relatorio.h"
 
 #include <cstdlib>
@@ -10,7 +10,7 @@
 namespace veldra {
 namespace {
 
-using teste::leTudo;
+using testes::leTudo;
 
 const Agora kAgora{"07/12/2026", "14:05:33"};
 
@@ -26,9 +26,9 @@ protected:
                                                    : "00";
             parametros.append(linhaSlot(slot, valor)).append("\r\n");
         }
-        teste::gravaTudo(m_pasta / "Veldra1.bin", parametros);
-        teste::gravaTudo(m_pasta / "Veldra2.bin",
-                         deUtf8("JOÃO DA SILVA                           0001001000123456\r\n"));
+        testes::gravaTudo(m_pasta / "Veldra1.bin", parametros);
+        testes::gravaTudo(m_pasta / "Veldra2.bin",
+                          deUtf8("JOÃO DA SILVA                           0001001000123456\r\n"));
         grava3(linha("05/01/2026") + linha("05/01/2026"));
     }
 
@@ -36,14 +36,14 @@ protected:
         return "ANA" + std::string(37, ' ') + std::string(data) + "0001001000123456" + "0000001000" +
                std::string(25, ' ') + "0 00\r\n";
     }
-    void grava3(std::string_view conteudo) { teste::gravaTudo(m_pasta / "Veldra3.bin", conteudo); }
+    void grava3(std::string_view conteudo) { testes::gravaTudo(m_pasta / "Veldra3.bin", conteudo); }
 
     SaidaFerramenta roda(std::vector<std::string> args) {
         args.insert(args.begin(), {"--pasta", m_pasta.caminho().string()});
         return executaFerramenta(args, kAgora, m_corpo);
     }
 
-    teste::PastaTemporaria m_pasta{"ferramenta"};
+    testes::PastaTeste m_pasta{"ferramenta"};
     CorpoEmTexto m_corpo;
 };
 

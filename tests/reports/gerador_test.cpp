@@ -1,8 +1,8 @@
 // Every report runs on the folders the generator writes: the benchmark's and the demo's.
 
-#include "arquivos_teste.h"
 #include "common/cp1252.h"
 #include "common/texto.h"
+#include "pasta_teste.h"
 #include "tools/ferramenta_relatorio.h"
 #include "tools/gerador.h"
 
@@ -15,7 +15,7 @@ const Agora kAgora{"07/12/2026", "14:05:33"};
 
 void rodaTodos(const std::filesystem::path& pasta) {
     // The statement of the first client of the file, named as the terminal would type it.
-    const std::string cliente = paraUtf8(Apara(teste::leTudo(pasta / "Veldra2.bin").substr(0, 40)));
+    const std::string cliente = paraUtf8(Apara(testes::leTudo(pasta / "Veldra2.bin").substr(0, 40)));
     const std::vector<std::vector<std::string>> relatorios = {
         {"a-gerar-data", "07/12/2026"},
         {"a-gerar-todos"},
@@ -43,7 +43,7 @@ void rodaTodos(const std::filesystem::path& pasta) {
 }
 
 TEST(Gerador, DemoFolderServesEveryReport) {
-    teste::PastaTemporaria pasta("demo");
+    testes::PastaTeste pasta("demo");
     gerador::Opcoes o;
     o.pasta = pasta.caminho();
     o.demo = true;
@@ -53,8 +53,8 @@ TEST(Gerador, DemoFolderServesEveryReport) {
 }
 
 TEST(Gerador, BenchmarkFolderIsReproducibleAndServesEveryReport) {
-    teste::PastaTemporaria a("gerado-a");
-    teste::PastaTemporaria b("gerado-b");
+    testes::PastaTeste a("gerado-a");
+    testes::PastaTeste b("gerado-b");
     gerador::Opcoes o;
     o.lancamentos = 3000;
     o.semente = 7;
@@ -63,8 +63,8 @@ TEST(Gerador, BenchmarkFolderIsReproducibleAndServesEveryReport) {
     ASSERT_TRUE(gerador::geraPasta(o));
     o.pasta = b.caminho();
     ASSERT_TRUE(gerador::geraPasta(o));
-    const std::string entradas = teste::leTudo(a / "Veldra3.bin");
-    EXPECT_EQ(entradas, teste::leTudo(b / "Veldra3.bin"));
+    const std::string entradas = testes::leTudo(a / "Veldra3.bin");
+    EXPECT_EQ(entradas, testes::leTudo(b / "Veldra3.bin"));
     EXPECT_EQ(entradas.size(), 3000u * 132u);
     rodaTodos(a.caminho());
 }

@@ -1,5 +1,5 @@
-#include "arquivos_teste.h"
 #include "common/cp1252.h"
+#include "pasta_teste.h"
 #include "reports/pagina.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 namespace veldra {
 namespace {
 
-using teste::leTudo;
+using testes::leTudo;
 
 const Agora kAgora{"07/12/2026", "01:41:57"};
 
@@ -33,14 +33,14 @@ const std::string kFechamento = "<hr align=\"left\" width=\"85%\" size=\"1\" col
 
 class Pagina : public ::testing::Test {
 protected:
-    teste::PastaTemporaria m_pasta{"pagina"};
+    testes::PastaTeste m_pasta{"pagina"};
     std::filesystem::path m_corpo = m_pasta / "relatorio.tmp";
     std::filesystem::path m_pagina = m_pasta / "Relatorio.html";
 };
 
 TEST_F(Pagina, EscapesMarkupOfBodyAndTitleAndKeepsOtherBytes) {
-    teste::gravaTudo(m_corpo,
-                     std::string("A & B <script>x</script>\r\n") + std::string("AÇÃO > 1\r\n"_w) + "\r\n");
+    testes::gravaTudo(m_corpo,
+                      std::string("A & B <script>x</script>\r\n") + std::string("AÇÃO > 1\r\n"_w) + "\r\n");
     ASSERT_TRUE(montaPagina(m_corpo, m_pagina, "T&C <i>", kAgora, VariantePagina::JanelaPrincipal));
     EXPECT_EQ(leTudo(m_pagina), abertura("T&amp;C &lt;i&gt;", false) +
                                     "A &amp; B &lt;script&gt;x&lt;/script&gt;\r\n" +
@@ -49,7 +49,7 @@ TEST_F(Pagina, EscapesMarkupOfBodyAndTitleAndKeepsOtherBytes) {
 }
 
 TEST_F(Pagina, EmptyBodyGivesOnlyTheOpeningAndClosingLines) {
-    teste::gravaTudo(m_corpo, "");
+    testes::gravaTudo(m_corpo, "");
     ASSERT_TRUE(montaPagina(m_corpo, m_pagina, "VELDRA 9  - TRATAMENTO DE RETORNO", kAgora,
                             VariantePagina::JanelaPrincipal));
     const std::string pagina = leTudo(m_pagina);
@@ -58,13 +58,13 @@ TEST_F(Pagina, EmptyBodyGivesOnlyTheOpeningAndClosingLines) {
 }
 
 TEST_F(Pagina, StatementVariantHasItsOwnNameAndNoGeradoEm) {
-    teste::gravaTudo(m_corpo, "linha\r\n");
+    testes::gravaTudo(m_corpo, "linha\r\n");
     ASSERT_TRUE(montaPagina(m_corpo, m_pagina, "VELDRA9 - CLIENTE DE X", kAgora, VariantePagina::Extrato));
     EXPECT_EQ(leTudo(m_pagina), abertura("VELDRA9 - CLIENTE DE X", true) + "linha\r\n" + kFechamento);
 }
 
 TEST_F(Pagina, MissingBodyLeavesThePreviousPageWhole) {
-    teste::gravaTudo(m_pagina, "anterior");
+    testes::gravaTudo(m_pagina, "anterior");
     const auto r = montaPagina(m_corpo, m_pagina, "T", kAgora, VariantePagina::JanelaPrincipal);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.erro().tipo, Erro::Tipo::Abrir);
@@ -73,7 +73,7 @@ TEST_F(Pagina, MissingBodyLeavesThePreviousPageWhole) {
 }
 
 TEST_F(Pagina, BodyLinesEndedByLineFeedOnlyBecomeCrLf) {
-    teste::gravaTudo(m_corpo, "a\nb");
+    testes::gravaTudo(m_corpo, "a\nb");
     ASSERT_TRUE(montaPagina(m_corpo, m_pagina, "T", kAgora, VariantePagina::JanelaPrincipal));
     EXPECT_EQ(leTudo(m_pagina), abertura("T", false) + "a\r\nb\r\n" + kFechamento);
 }

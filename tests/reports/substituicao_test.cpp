@@ -1,24 +1,24 @@
-#include "arquivos_teste.h"
 #include "data/gravacao.h"
+#include "pasta_teste.h"
 
 #include <gtest/gtest.h>
 
 namespace veldra {
 namespace {
 
-using teste::leTudo;
+using testes::leTudo;
 
 class Substituicao : public ::testing::Test {
 protected:
     void TearDown() override { testes::defineGanchoAntesDeRenomear(nullptr); }
 
-    teste::PastaTemporaria m_pasta{"substituicao"};
+    testes::PastaTeste m_pasta{"substituicao"};
     std::filesystem::path m_alvo = m_pasta / "alvo.txt";
     std::filesystem::path m_trabalho = m_pasta / "alvo.tmp";
 };
 
 TEST_F(Substituicao, PiecesBecomeTheNewFileOnlyWhenConcluded) {
-    teste::gravaTudo(m_alvo, "velho");
+    testes::gravaTudo(m_alvo, "velho");
     auto s = SubstituicaoArquivo::inicia(m_alvo, m_trabalho);
     ASSERT_TRUE(s);
     ASSERT_TRUE(s->grava("no"));
@@ -30,7 +30,7 @@ TEST_F(Substituicao, PiecesBecomeTheNewFileOnlyWhenConcluded) {
 }
 
 TEST_F(Substituicao, AbandonedReplacementLeavesTheOldFileAndNoWorkFile) {
-    teste::gravaTudo(m_alvo, "velho");
+    testes::gravaTudo(m_alvo, "velho");
     {
         auto s = SubstituicaoArquivo::inicia(m_alvo, m_trabalho);
         ASSERT_TRUE(s);
@@ -41,7 +41,7 @@ TEST_F(Substituicao, AbandonedReplacementLeavesTheOldFileAndNoWorkFile) {
 }
 
 TEST_F(Substituicao, FailureBeforeTheRenameLeavesTheOldFile) {
-    teste::gravaTudo(m_alvo, "velho");
+    testes::gravaTudo(m_alvo, "velho");
     testes::defineGanchoAntesDeRenomear([](const std::filesystem::path&) { return false; });
     const auto r = substituiArquivo(m_alvo, m_trabalho, "novo");
     ASSERT_FALSE(r);

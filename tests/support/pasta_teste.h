@@ -1,24 +1,38 @@
 #pragma once
 
-// A fresh temporary folder per test, removed afterwards, with small helpers to write and read
-// files as exact bytes.
+// What every test program shares: a fresh temporary folder per test, removed afterwards, and
+// whole files written and read as exact bytes.
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <unistd.h>
 
 namespace veldra::testes {
 
+// The bytes of a file; empty when it cannot be read.
+inline std::string leTudo(const std::filesystem::path& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// Writes the bytes as the whole file.
+inline void gravaTudo(const std::filesystem::path& arquivo, std::string_view bytes) {
+    std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A new empty folder under the system's temporary folder, named after `nome`, removed with
+// the object (whatever permissions a test left on it).
 class PastaTeste final {
 public:
-    PastaTeste() {
-        std::string modelo = (std::filesystem::temp_directory_path() / "veldra-teste-XXXXXX").string();
+    explicit PastaTeste(std::string_view nome = "teste") {
+        std::string modelo =
+            (std::filesystem::temp_directory_path() / ("veldra-" + std::string(nome) + "-XXXXXX")).string();
         if (::mkdtemp(modelo.data()) == nullptr) {
             std::abort();
         }
@@ -39,21 +53,9 @@ public:
     // The folder as the parameter file stores it: ending in "/".
     std::string texto() const { return m_caminho.string() + "/"; }
 
-    void escreve(std::string_view nome, std::string_view bytes) const { escreveEm(*this / nome, bytes); }
-
-    static void escreveEm(const std::filesystem::path& arquivo, std::string_view bytes) {
-        std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
-        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-
-    std::string le(std::string_view nome) const { return leArquivo(*this / nome); }
-
+    void escreve(std::string_view nome, std::string_view bytes) const { gravaTudo(*this / nome, bytes); }
+    std::string le(std::string_view nome) const { return leTudo(*this / nome); }
     bool existe(std::string_view nome) const { return std::filesystem::exists(*this / nome); }
-
-    static std::string leArquivo(const std::filesystem::path& arquivo) {
-        std::ifstream f(arquivo, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    }
 
 private:
     std::filesystem::path m_caminho;
@@ -85,6 +87,15 @@ inline std::string linhas(std::initializer_list<std::string_view> lista) {
         s.append(l).append("\r\n");
     }
     return s;
+}
+
+// Every "@PASTA@" of the text replaced by `pasta`.
+inline std::string trocaPasta(std::string texto, std::string_view pasta) {
+    constexpr std::string_view marca = "@PASTA@";
+    for (std::size_t p = texto.find(marca); p != std::string::npos; p = texto.find(marca, p + pasta.size())) {
+        texto.replace(p, marca.size(), pasta);
+    }
+    return texto;
 }
 
 } // namespace veldra::testes
