@@ -29,7 +29,7 @@ void acrescentaContaFormatada(std::string& linha, std::string_view agencia, std:
     acrescentaZerosEsquerda(linha, dv, 1);
 }
 
-RegCliente RegCliente::ler(std::string_view linha) {
+RegCliente RegCliente::lerCurta(std::string_view linha) {
     RegCliente r;
     r.nome = Campo(linha, 1, 40);
     r.agencia = Campo(linha, 41, 4);

@@ -30,8 +30,17 @@ struct RegCliente {
     std::string_view identificacao; // 57-81
     std::string_view grupo;         // 82-91
 
-    static RegCliente ler(std::string_view linha);
+    static RegCliente ler(std::string_view linha) {
+        if (linha.size() >= 91) {
+            const char* s = linha.data();
+            return {{s, 40}, {s + 40, 4}, {s + 44, 3}, {s + 47, 8}, {s + 55, 1}, {s + 56, 25}, {s + 81, 10}};
+        }
+        return lerCurta(linha);
+    }
     std::string contaFormatada() const;
+
+private:
+    static RegCliente lerCurta(std::string_view linha);
 };
 
 enum class Situacao { Pendente, Concluido, Rejeitado };

@@ -36,13 +36,13 @@ Resultado<ResultadoRelatorio> aSerGerado(const TabelaParametros& parametros, std
     linhaSaida.reserve(128);
     std::string_view linha;
     while (leitor->proxima(linha)) {
-        if (porData && Campo(linha, 41, 10) != dataEvento) {
-            continue;
-        }
-        if (!Apara(Campo(linha, 117, 6)).empty()) {
-            continue;
-        }
         const RegLancamento reg = RegLancamento::ler(linha);
+        if (porData && reg.data != dataEvento) {
+            continue;
+        }
+        if (!reg.nsaRemessaEmBranco()) {
+            continue;
+        }
         linhaSaida.clear();
         if (porData) {
             acrescentaDetalheDoDia(linhaSaida, reg, letra);

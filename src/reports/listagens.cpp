@@ -37,16 +37,16 @@ Membro membro(Listagem listagem) {
     return {kArquivoLancamentos, "VELDRA 9  - LANÇAMENTOS PENDENTES "_w, kCabecalhoB};
 }
 
-// Whether the member lists an entry of this return code. Lines it passes over never reach
-// the date test.
-bool seleciona(Listagem listagem, std::string_view codigoRetorno) {
+// Whether the member lists an entry of this status. Lines it passes over never reach the
+// date test.
+bool seleciona(Listagem listagem, Situacao situacao) {
     switch (listagem) {
     case Listagem::Concluidos:
-        return codigoRetorno == "00";
+        return situacao == Situacao::Concluido;
     case Listagem::Rejeitados:
-        return codigoRetorno != "00" && codigoRetorno != "  ";
+        return situacao == Situacao::Rejeitado;
     case Listagem::Pendentes:
-        return codigoRetorno == "  ";
+        return situacao == Situacao::Pendente;
     case Listagem::Todos:
     case Listagem::Removidos:
         break;
@@ -79,29 +79,27 @@ Resultado<ResultadoRelatorio> relatorioListagem(const TabelaParametros& parametr
     LeitorDeDatas datas;
     std::string_view linha;
     while (leitor->proxima(linha)) {
-        const std::string_view codigoRetorno = Campo(linha, 104, 2);
-        if (!seleciona(listagem, codigoRetorno)) {
+        const RegLancamento reg = RegLancamento::ler(linha);
+        if (!seleciona(listagem, reg.situacao())) {
             continue;
         }
-        const std::string_view data = Campo(linha, 41, 10);
-        const auto chave = datas.chave(data);
+        const auto chave = datas.chave(reg.data);
         if (!chave) {
-            return erroDeData(*leitor, data);
+            return erroDeData(*leitor, reg.data);
         }
         if (!intervalo->contem(*chave)) {
             continue;
         }
-        const RegLancamento reg = RegLancamento::ler(linha);
         linhaSaida.clear();
         acrescentaAlinhaEsquerda(linhaSaida, reg.nome, 30);
         reg.acrescentaContaFormatada(linhaSaida);
         linhaSaida.append("  ");
         acrescentaFormataValor(linhaSaida, reg.valor, 11);
         linhaSaida.push_back(' ');
-        linhaSaida.append(data);
+        linhaSaida.append(reg.data);
         if (listagem == Listagem::Rejeitados) {
             linhaSaida.push_back(' ');
-            acrescentaMensagemRetorno(linhaSaida, codigoRetorno, modo);
+            acrescentaMensagemRetorno(linhaSaida, reg.codigoRetorno, modo);
         }
         corpo.linha(linhaSaida);
         ++contagem;

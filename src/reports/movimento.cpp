@@ -26,10 +26,10 @@ Resultado<ResultadoRelatorio> relatorioMovimento(const TabelaParametros& paramet
     linhaSaida.reserve(128);
     std::string_view linha;
     while (leitor->proxima(linha)) {
-        if (Campo(linha, 41, 10) != data) {
+        const RegLancamento reg = RegLancamento::ler(linha);
+        if (reg.data != data) {
             continue;
         }
-        const RegLancamento reg = RegLancamento::ler(linha);
         linhaSaida.clear();
         acrescentaDetalheDoDia(linhaSaida, reg, letra);
         corpo.linha(linhaSaida);
