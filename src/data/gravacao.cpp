@@ -15,20 +15,6 @@ namespace {
 
 testes::GanchoAntesDeRenomear g_ganchoAntesDeRenomear = nullptr;
 
-bool gravaTudo(int fd, std::string_view dados) {
-    while (!dados.empty()) {
-        const ssize_t n = ::write(fd, dados.data(), dados.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        dados.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 void sincronizaPasta(const std::filesystem::path& pasta) {
     const int fd = ::open(pasta.empty() ? "." : pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -46,6 +32,20 @@ void defineGanchoAntesDeRenomear(GanchoAntesDeRenomear gancho) {
 }
 
 } // namespace testes
+
+bool gravaNoDescritor(int descritor, std::string_view dados) {
+    while (!dados.empty()) {
+        const ssize_t n = ::write(descritor, dados.data(), dados.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        dados.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
 
 SubstituicaoArquivo::SubstituicaoArquivo(std::filesystem::path alvo, std::filesystem::path trabalho,
                                          int descritor)
@@ -93,7 +93,7 @@ Resultado<void> SubstituicaoArquivo::grava(std::string_view dados) {
         errno = EBADF;
         return Erro::doSistema(Erro::Tipo::Gravar, m_trabalho, errno);
     }
-    if (!gravaTudo(m_descritor, dados)) {
+    if (!gravaNoDescritor(m_descritor, dados)) {
         return falha(Erro::Tipo::Gravar, m_trabalho);
     }
     return {};
@@ -152,7 +152,7 @@ Resultado<void> acrescentaAoArquivo(const std::filesystem::path& arquivo, std::s
     if (fd.get() < 0) {
         return Erro::doSistema(Erro::Tipo::Abrir, arquivo, errno);
     }
-    if (!gravaTudo(fd.get(), texto) || ::fsync(fd.get()) != 0 || fd.fecha() != 0) {
+    if (!gravaNoDescritor(fd.get(), texto) || ::fsync(fd.get()) != 0 || fd.fecha() != 0) {
         return Erro::doSistema(Erro::Tipo::Gravar, arquivo, errno);
     }
     return {};

@@ -41,6 +41,10 @@ private:
     int m_descritor;
 };
 
+// Writes every byte to an open file descriptor, again after a write a signal interrupted.
+// False, with errno set, when a write fails.
+bool gravaNoDescritor(int descritor, std::string_view dados);
+
 // Creates `arquivo` with no lines when it does not exist; an existing file is left alone.
 Resultado<void> criaSeAusente(const std::filesystem::path& arquivo);
 
