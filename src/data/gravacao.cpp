@@ -48,12 +48,13 @@ bool gravaNoDescritor(int descritor, std::string_view dados) {
 }
 
 SubstituicaoArquivo::SubstituicaoArquivo(std::filesystem::path alvo, std::filesystem::path trabalho,
-                                         int descritor)
-    : m_alvo(std::move(alvo)), m_trabalho(std::move(trabalho)), m_descritor(descritor) {}
+                                         int descritor, AntesDeRenomear antesDeRenomear)
+    : m_alvo(std::move(alvo)), m_trabalho(std::move(trabalho)), m_descritor(descritor),
+      m_antesDeRenomear(std::move(antesDeRenomear)) {}
 
 SubstituicaoArquivo::SubstituicaoArquivo(SubstituicaoArquivo&& outro) noexcept
     : m_alvo(std::move(outro.m_alvo)), m_trabalho(std::move(outro.m_trabalho)),
-      m_descritor(outro.m_descritor) {
+      m_descritor(outro.m_descritor), m_antesDeRenomear(std::move(outro.m_antesDeRenomear)) {
     outro.m_descritor = -1;
 }
 
@@ -65,7 +66,8 @@ SubstituicaoArquivo::~SubstituicaoArquivo() {
 }
 
 Resultado<SubstituicaoArquivo> SubstituicaoArquivo::inicia(const std::filesystem::path& alvo,
-                                                           const std::filesystem::path& trabalho) {
+                                                           const std::filesystem::path& trabalho,
+                                                           AntesDeRenomear antesDeRenomear) {
     struct stat atual {};
     const bool alvoExiste = ::stat(alvo.c_str(), &atual) == 0;
     const int fd = ::open(trabalho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -75,7 +77,7 @@ Resultado<SubstituicaoArquivo> SubstituicaoArquivo::inicia(const std::filesystem
     if (alvoExiste) {
         ::fchmod(fd, atual.st_mode & 07777);
     }
-    return SubstituicaoArquivo(alvo, trabalho, fd);
+    return SubstituicaoArquivo(alvo, trabalho, fd, std::move(antesDeRenomear));
 }
 
 Erro SubstituicaoArquivo::falha(Erro::Tipo tipo, const std::filesystem::path& arquivo) {
@@ -112,7 +114,10 @@ Resultado<void> SubstituicaoArquivo::conclui() {
     if (::close(fd) != 0) {
         return falha(Erro::Tipo::Gravar, m_trabalho);
     }
-    if (g_ganchoAntesDeRenomear != nullptr && !g_ganchoAntesDeRenomear(m_trabalho)) {
+    const bool segue = m_antesDeRenomear                    ? m_antesDeRenomear(m_trabalho)
+                       : g_ganchoAntesDeRenomear != nullptr ? g_ganchoAntesDeRenomear(m_trabalho)
+                                                            : true;
+    if (!segue) {
         errno = EIO;
         return falha(Erro::Tipo::Substituir, m_alvo);
     }
@@ -124,8 +129,8 @@ Resultado<void> SubstituicaoArquivo::conclui() {
 }
 
 Resultado<void> substituiArquivo(const std::filesystem::path& alvo, const std::filesystem::path& trabalho,
-                                 std::string_view conteudo) {
-    auto substituicao = SubstituicaoArquivo::inicia(alvo, trabalho);
+                                 std::string_view conteudo, const AntesDeRenomear& antesDeRenomear) {
+    auto substituicao = SubstituicaoArquivo::inicia(alvo, trabalho, antesDeRenomear);
     if (!substituicao) {
         return substituicao.erro();
     }

@@ -71,7 +71,8 @@ std::vector<std::string> linhasParametrosIniciais(std::string_view pastaPrograma
 }
 
 Resultado<void> criaArquivosIniciais(const std::filesystem::path& pastaPrograma,
-                                     const RespostasConvenio& respostas) {
+                                     const RespostasConvenio& respostas,
+                                     const AntesDeRenomear& antesDeRenomear) {
     std::string conteudo;
     for (const auto& linha : linhasParametrosIniciais(textoDePasta(pastaPrograma), respostas)) {
         conteudo.append(linha).append("\r\n");
@@ -81,7 +82,8 @@ Resultado<void> criaArquivosIniciais(const std::filesystem::path& pastaPrograma,
     const bool tinhaClientes = existeArquivo(pastaPrograma, kArquivoClientes);
 
     const std::filesystem::path parametrosNovo = localizaArquivo(pastaPrograma, kArquivoParametros);
-    if (auto r = substituiArquivo(parametrosNovo, pastaPrograma / "veldra1.tmp", conteudo); !r) {
+    if (auto r = substituiArquivo(parametrosNovo, pastaPrograma / "veldra1.tmp", conteudo, antesDeRenomear);
+        !r) {
         return r;
     }
     auto desfaz = [&](const Erro& erro) -> Resultado<void> {

@@ -4,6 +4,7 @@
 // made from them in the program's folder.
 
 #include "common/erro.h"
+#include "data/gravacao.h"
 
 #include <array>
 #include <filesystem>
@@ -41,6 +42,7 @@ std::vector<std::string> linhasParametrosIniciais(std::string_view pastaPrograma
 // when missing (existing client and entry files are kept). The answers must have passed
 // verificaRespostas. On failure nothing of what it wrote is left.
 Resultado<void> criaArquivosIniciais(const std::filesystem::path& pastaPrograma,
-                                     const RespostasConvenio& respostas);
+                                     const RespostasConvenio& respostas,
+                                     const AntesDeRenomear& antesDeRenomear = {});
 
 } // namespace veldra
