@@ -36,13 +36,13 @@ Resultado<ResultadoRelatorio> aSerGerado(const TabelaParametros& parametros, std
     linhaSaida.reserve(128);
     std::string_view linha;
     while (leitor->proxima(linha)) {
+        if (porData && RegLancamento::kData.de(linha) != dataEvento) {
+            continue;
+        }
+        if (!RegLancamento::nsaEmBranco(RegLancamento::kNsaRemessa.de(linha))) {
+            continue;
+        }
         const RegLancamento reg = RegLancamento::ler(linha);
-        if (porData && reg.data != dataEvento) {
-            continue;
-        }
-        if (!reg.nsaRemessaEmBranco()) {
-            continue;
-        }
         linhaSaida.clear();
         if (porData) {
             acrescentaDetalheDoDia(linhaSaida, reg, letra);

@@ -70,13 +70,14 @@ Resultado<ResultadoRelatorio> relatorioExtratoCliente(const TabelaParametros& pa
     linhaSaida.reserve(160);
     std::string_view linha;
     while (leitor->proxima(linha)) {
-        const RegLancamento reg = RegLancamento::ler(linha);
+        const std::string_view campoNome = RegLancamento::kNome.de(linha);
         // Most lines differ in their first letter; the trimmed comparison decides the rest.
-        const bool outraLetra = !reg.nome.empty() && !nome.empty() &&
-                                static_cast<unsigned char>(reg.nome[0]) > 0x20 && reg.nome[0] != nome[0];
-        if (outraLetra || Apara(reg.nome) != nome) {
+        const bool outraLetra = !campoNome.empty() && !nome.empty() &&
+                                static_cast<unsigned char>(campoNome[0]) > 0x20 && campoNome[0] != nome[0];
+        if (outraLetra || Apara(campoNome) != nome) {
             continue;
         }
+        const RegLancamento reg = RegLancamento::ler(linha);
         linhaSaida.clear();
         acrescentaAlinhaEsquerda(linhaSaida, reg.nome, 26);
         reg.acrescentaContaFormatada(linhaSaida);

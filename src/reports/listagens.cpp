@@ -79,17 +79,18 @@ Resultado<ResultadoRelatorio> relatorioListagem(const TabelaParametros& parametr
     LeitorDeDatas datas;
     std::string_view linha;
     while (leitor->proxima(linha)) {
-        const RegLancamento reg = RegLancamento::ler(linha);
-        if (!seleciona(listagem, reg.situacao())) {
+        if (!seleciona(listagem, RegLancamento::situacaoDe(RegLancamento::kCodigoRetorno.de(linha)))) {
             continue;
         }
-        const auto chave = datas.chave(reg.data);
+        const std::string_view data = RegLancamento::kData.de(linha);
+        const auto chave = datas.chave(data);
         if (!chave) {
-            return erroDeData(*leitor, reg.data);
+            return erroDeData(*leitor, data);
         }
         if (!intervalo->contem(*chave)) {
             continue;
         }
+        const RegLancamento reg = RegLancamento::ler(linha);
         linhaSaida.clear();
         acrescentaAlinhaEsquerda(linhaSaida, reg.nome, 30);
         reg.acrescentaContaFormatada(linhaSaida);

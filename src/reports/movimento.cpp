@@ -26,10 +26,10 @@ Resultado<ResultadoRelatorio> relatorioMovimento(const TabelaParametros& paramet
     linhaSaida.reserve(128);
     std::string_view linha;
     while (leitor->proxima(linha)) {
-        const RegLancamento reg = RegLancamento::ler(linha);
-        if (reg.data != data) {
+        if (RegLancamento::kData.de(linha) != data) {
             continue;
         }
+        const RegLancamento reg = RegLancamento::ler(linha);
         linhaSaida.clear();
         acrescentaDetalheDoDia(linhaSaida, reg, letra);
         corpo.linha(linhaSaida);
