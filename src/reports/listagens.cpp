@@ -37,16 +37,17 @@ Membro membro(Listagem listagem) {
     return {kArquivoLancamentos, "VELDRA 9  - LANÇAMENTOS PENDENTES "_w, kCabecalhoB};
 }
 
-// Whether the member lists an entry of this status. Lines it passes over never reach the
-// date test.
-bool seleciona(Listagem listagem, Situacao situacao) {
+// Whether the member lists an entry of this return code. Lines it passes over never reach
+// the date test. The status is worked out only by the members that select by it: Todos and
+// Removidos take every line, of whatever status.
+bool seleciona(Listagem listagem, std::string_view codigoRetorno) {
     switch (listagem) {
     case Listagem::Concluidos:
-        return situacao == Situacao::Concluido;
+        return RegLancamento::situacaoDe(codigoRetorno) == Situacao::Concluido;
     case Listagem::Rejeitados:
-        return situacao == Situacao::Rejeitado;
+        return RegLancamento::situacaoDe(codigoRetorno) == Situacao::Rejeitado;
     case Listagem::Pendentes:
-        return situacao == Situacao::Pendente;
+        return RegLancamento::situacaoDe(codigoRetorno) == Situacao::Pendente;
     case Listagem::Todos:
     case Listagem::Removidos:
         break;
@@ -79,7 +80,7 @@ Resultado<ResultadoRelatorio> relatorioListagem(const TabelaParametros& parametr
     LeitorDeDatas datas;
     std::string_view linha;
     while (leitor->proxima(linha)) {
-        if (!seleciona(listagem, RegLancamento::situacaoDe(RegLancamento::kCodigoRetorno.de(linha)))) {
+        if (!seleciona(listagem, RegLancamento::kCodigoRetorno.de(linha))) {
             continue;
         }
         const std::string_view data = RegLancamento::kData.de(linha);
