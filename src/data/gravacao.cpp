@@ -15,20 +15,6 @@ namespace {
 
 testes::GanchoAntesDeRenomear g_ganchoAntesDeRenomear = nullptr;
 
-bool gravaTudo(int fd, std::string_view dados) {
-    while (!dados.empty()) {
-        const ssize_t n = ::write(fd, dados.data(), dados.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        dados.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 void sincronizaPasta(const std::filesystem::path& pasta) {
     const int fd = ::open(pasta.empty() ? "." : pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -47,13 +33,28 @@ void defineGanchoAntesDeRenomear(GanchoAntesDeRenomear gancho) {
 
 } // namespace testes
 
+bool gravaNoDescritor(int descritor, std::string_view dados) {
+    while (!dados.empty()) {
+        const ssize_t n = ::write(descritor, dados.data(), dados.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        dados.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
 SubstituicaoArquivo::SubstituicaoArquivo(std::filesystem::path alvo, std::filesystem::path trabalho,
-                                         int descritor)
-    : m_alvo(std::move(alvo)), m_trabalho(std::move(trabalho)), m_descritor(descritor) {}
+                                         int descritor, AntesDeRenomear antesDeRenomear)
+    : m_alvo(std::move(alvo)), m_trabalho(std::move(trabalho)), m_descritor(descritor),
+      m_antesDeRenomear(std::move(antesDeRenomear)) {}
 
 SubstituicaoArquivo::SubstituicaoArquivo(SubstituicaoArquivo&& outro) noexcept
     : m_alvo(std::move(outro.m_alvo)), m_trabalho(std::move(outro.m_trabalho)),
-      m_descritor(outro.m_descritor) {
+      m_descritor(outro.m_descritor), m_antesDeRenomear(std::move(outro.m_antesDeRenomear)) {
     outro.m_descritor = -1;
 }
 
@@ -65,7 +66,8 @@ SubstituicaoArquivo::~SubstituicaoArquivo() {
 }
 
 Resultado<SubstituicaoArquivo> SubstituicaoArquivo::inicia(const std::filesystem::path& alvo,
-                                                           const std::filesystem::path& trabalho) {
+                                                           const std::filesystem::path& trabalho,
+                                                           AntesDeRenomear antesDeRenomear) {
     struct stat atual {};
     const bool alvoExiste = ::stat(alvo.c_str(), &atual) == 0;
     const int fd = ::open(trabalho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -75,7 +77,7 @@ Resultado<SubstituicaoArquivo> SubstituicaoArquivo::inicia(const std::filesystem
     if (alvoExiste) {
         ::fchmod(fd, atual.st_mode & 07777);
     }
-    return SubstituicaoArquivo(alvo, trabalho, fd);
+    return SubstituicaoArquivo(alvo, trabalho, fd, std::move(antesDeRenomear));
 }
 
 Erro SubstituicaoArquivo::falha(Erro::Tipo tipo, const std::filesystem::path& arquivo) {
@@ -93,7 +95,7 @@ Resultado<void> SubstituicaoArquivo::grava(std::string_view dados) {
         errno = EBADF;
         return Erro::doSistema(Erro::Tipo::Gravar, m_trabalho, errno);
     }
-    if (!gravaTudo(m_descritor, dados)) {
+    if (!gravaNoDescritor(m_descritor, dados)) {
         return falha(Erro::Tipo::Gravar, m_trabalho);
     }
     return {};
@@ -112,7 +114,10 @@ Resultado<void> SubstituicaoArquivo::conclui() {
     if (::close(fd) != 0) {
         return falha(Erro::Tipo::Gravar, m_trabalho);
     }
-    if (g_ganchoAntesDeRenomear != nullptr && !g_ganchoAntesDeRenomear(m_trabalho)) {
+    const bool segue = m_antesDeRenomear                    ? m_antesDeRenomear(m_trabalho)
+                       : g_ganchoAntesDeRenomear != nullptr ? g_ganchoAntesDeRenomear(m_trabalho)
+                                                            : true;
+    if (!segue) {
         errno = EIO;
         return falha(Erro::Tipo::Substituir, m_alvo);
     }
@@ -124,8 +129,8 @@ Resultado<void> SubstituicaoArquivo::conclui() {
 }
 
 Resultado<void> substituiArquivo(const std::filesystem::path& alvo, const std::filesystem::path& trabalho,
-                                 std::string_view conteudo) {
-    auto substituicao = SubstituicaoArquivo::inicia(alvo, trabalho);
+                                 std::string_view conteudo, const AntesDeRenomear& antesDeRenomear) {
+    auto substituicao = SubstituicaoArquivo::inicia(alvo, trabalho, antesDeRenomear);
     if (!substituicao) {
         return substituicao.erro();
     }
@@ -152,7 +157,7 @@ Resultado<void> acrescentaAoArquivo(const std::filesystem::path& arquivo, std::s
     if (fd.get() < 0) {
         return Erro::doSistema(Erro::Tipo::Abrir, arquivo, errno);
     }
-    if (!gravaTudo(fd.get(), texto) || ::fsync(fd.get()) != 0 || fd.fecha() != 0) {
+    if (!gravaNoDescritor(fd.get(), texto) || ::fsync(fd.get()) != 0 || fd.fecha() != 0) {
         return Erro::doSistema(Erro::Tipo::Gravar, arquivo, errno);
     }
     return {};

@@ -7,15 +7,21 @@
 #include "common/erro.h"
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace veldra {
+
+// Called by a replacement once the work file is complete on disk, just before the rename;
+// when it returns false the replacement fails there, as a crash or a refused rename would.
+// Empty (the program's case): the rename goes on. The tests reach that moment through it.
+using AntesDeRenomear = std::function<bool(const std::filesystem::path& trabalho)>;
 
 // Replaces `alvo` with `conteudo` through the work file `trabalho` (same folder). The new
 // file keeps the permissions of the old one. On failure the work file is removed and
 // `alvo` is left as it was.
 Resultado<void> substituiArquivo(const std::filesystem::path& alvo, const std::filesystem::path& trabalho,
-                                 std::string_view conteudo);
+                                 std::string_view conteudo, const AntesDeRenomear& antesDeRenomear = {});
 
 // The same replacement written piece by piece, for contents too large to hold in memory:
 // `inicia` creates the work file, `grava` appends to it, `conclui` flushes it and renames it
@@ -24,7 +30,8 @@ Resultado<void> substituiArquivo(const std::filesystem::path& alvo, const std::f
 class SubstituicaoArquivo final {
 public:
     static Resultado<SubstituicaoArquivo> inicia(const std::filesystem::path& alvo,
-                                                 const std::filesystem::path& trabalho);
+                                                 const std::filesystem::path& trabalho,
+                                                 AntesDeRenomear antesDeRenomear = {});
     SubstituicaoArquivo(SubstituicaoArquivo&& outro) noexcept;
     SubstituicaoArquivo& operator=(SubstituicaoArquivo&&) = delete;
     ~SubstituicaoArquivo();
@@ -33,13 +40,19 @@ public:
     Resultado<void> conclui();
 
 private:
-    SubstituicaoArquivo(std::filesystem::path alvo, std::filesystem::path trabalho, int descritor);
+    SubstituicaoArquivo(std::filesystem::path alvo, std::filesystem::path trabalho, int descritor,
+                        AntesDeRenomear antesDeRenomear);
     Erro falha(Erro::Tipo tipo, const std::filesystem::path& arquivo);
 
     std::filesystem::path m_alvo;
     std::filesystem::path m_trabalho;
     int m_descritor;
+    AntesDeRenomear m_antesDeRenomear;
 };
+
+// Writes every byte to an open file descriptor, again after a write a signal interrupted.
+// False, with errno set, when a write fails.
+bool gravaNoDescritor(int descritor, std::string_view dados);
 
 // Creates `arquivo` with no lines when it does not exist; an existing file is left alone.
 Resultado<void> criaSeAusente(const std::filesystem::path& arquivo);
@@ -52,8 +65,9 @@ Resultado<void> apagaArquivo(const std::filesystem::path& arquivo);
 
 namespace testes {
 
-// Called by substituiArquivo once the work file is on disk, just before the rename; when it
-// returns false the replacement fails there, as a crash or a refused rename would.
+// Transitional, for the start-up window's test alone: that window does not yet hand a seam to
+// criaArquivosIniciais, so its test sets one here, used by the replacements given none. Goes
+// away once the window passes the seam in; every other caller and test passes it.
 using GanchoAntesDeRenomear = bool (*)(const std::filesystem::path& trabalho);
 void defineGanchoAntesDeRenomear(GanchoAntesDeRenomear gancho);
 

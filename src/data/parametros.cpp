@@ -108,7 +108,7 @@ Resultado<void> carregaParametros(TabelaParametros& tabela, const std::filesyste
     return {};
 }
 
-Resultado<void> gravaParametros(const TabelaParametros& tabela) {
+Resultado<void> gravaParametros(const TabelaParametros& tabela, const AntesDeRenomear& antesDeRenomear) {
     std::string conteudo;
     int preenchidos = 0;
     for (int slot = 1; slot <= kTotalSlots; ++slot) {
@@ -139,7 +139,7 @@ Resultado<void> gravaParametros(const TabelaParametros& tabela) {
     if (preenchidos <= 15) {
         return {};
     }
-    return substituiArquivo(atual, tabela.pastaDados() / "veldra1.tmp", conteudo);
+    return substituiArquivo(atual, tabela.pastaDados() / "veldra1.tmp", conteudo, antesDeRenomear);
 }
 
 } // namespace veldra

@@ -4,6 +4,7 @@
 // lines "98:" and group lines "99:".
 
 #include "common/erro.h"
+#include "data/gravacao.h"
 
 #include <array>
 #include <filesystem>
@@ -45,7 +46,7 @@ Resultado<void> carregaParametros(TabelaParametros& tabela, const std::filesyste
 // Rewrites Veldra1.bin in PastaDados from the table: the filled slots in order, the 14
 // default lines when slot 18 is empty, then every line of the current file that begins with
 // "9". Fewer than 16 filled slots leave the file as it was.
-Resultado<void> gravaParametros(const TabelaParametros& tabela);
+Resultado<void> gravaParametros(const TabelaParametros& tabela, const AntesDeRenomear& antesDeRenomear = {});
 
 // The parameter line of one slot: "06:NOME".
 std::string linhaSlot(int slot, std::string_view valor);

@@ -29,16 +29,9 @@ void acrescentaContaFormatada(std::string& linha, std::string_view agencia, std:
     acrescentaZerosEsquerda(linha, dv, 1);
 }
 
-RegCliente RegCliente::ler(std::string_view linha) {
-    RegCliente r;
-    r.nome = Campo(linha, 1, 40);
-    r.agencia = Campo(linha, 41, 4);
-    r.operacao = Campo(linha, 45, 3);
-    r.conta = Campo(linha, 48, 8);
-    r.dv = Campo(linha, 56, 1);
-    r.identificacao = Campo(linha, 57, 25);
-    r.grupo = Campo(linha, 82, 10);
-    return r;
+RegCliente RegCliente::lerCurta(std::string_view linha) {
+    return {kNome.de(linha), kAgencia.de(linha),       kOperacao.de(linha), kConta.de(linha),
+            kDv.de(linha),   kIdentificacao.de(linha), kGrupo.de(linha)};
 }
 
 std::string RegCliente::contaFormatada() const {
@@ -48,18 +41,9 @@ std::string RegCliente::contaFormatada() const {
 }
 
 RegLancamento RegLancamento::lerCurta(std::string_view linha) {
-    RegLancamento r;
-    r.nome = Campo(linha, 1, 40);
-    r.data = Campo(linha, 41, 10);
-    r.agencia = Campo(linha, 51, 4);
-    r.operacao = Campo(linha, 55, 3);
-    r.conta = Campo(linha, 58, 8);
-    r.dv = Campo(linha, 66, 1);
-    r.valor = Campo(linha, 67, 10);
-    r.codigoSoma = Campo(linha, 102, 1);
-    r.codigoRetorno = Campo(linha, 104, 2);
-    r.nsaRemessa = Campo(linha, 117, 6);
-    return r;
+    return {kNome.de(linha),          kData.de(linha),      kAgencia.de(linha), kOperacao.de(linha),
+            kConta.de(linha),         kDv.de(linha),        kValor.de(linha),   kCodigoSoma.de(linha),
+            kCodigoRetorno.de(linha), kNsaRemessa.de(linha)};
 }
 
 std::string RegLancamento::contaFormatada() const {

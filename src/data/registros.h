@@ -21,45 +21,92 @@ inline constexpr std::string_view kArquivoRemovidos = "Veldra5.bin";
 void acrescentaContaFormatada(std::string& linha, std::string_view agencia, std::string_view operacao,
                               std::string_view conta, std::string_view dv);
 
-struct RegCliente {
-    std::string_view nome;          // 1-40
-    std::string_view agencia;       // 41-44
-    std::string_view operacao;      // 45-47
-    std::string_view conta;         // 48-55
-    std::string_view dv;            // 56
-    std::string_view identificacao; // 57-81
-    std::string_view grupo;         // 82-91
+// The columns of a field: the first one (1-based) and the width.
+struct Coluna {
+    std::size_t inicio;
+    std::size_t largura;
 
-    static RegCliente ler(std::string_view linha);
+    // The field in a line; shorter or empty when the line ends before its last column.
+    std::string_view de(std::string_view linha) const { return Campo(linha, inicio, largura); }
+    // The field in a line known to reach its last column: no bounds check.
+    std::string_view naLinhaCompleta(const char* linha) const { return {linha + inicio - 1, largura}; }
+};
+
+struct RegCliente {
+    static constexpr Coluna kNome{1, 40};
+    static constexpr Coluna kAgencia{41, 4};
+    static constexpr Coluna kOperacao{45, 3};
+    static constexpr Coluna kConta{48, 8};
+    static constexpr Coluna kDv{56, 1};
+    static constexpr Coluna kIdentificacao{57, 25};
+    static constexpr Coluna kGrupo{82, 10};
+    static constexpr std::size_t kLinhaCompleta = 91; // a line this long holds every field
+
+    std::string_view nome;
+    std::string_view agencia;
+    std::string_view operacao;
+    std::string_view conta;
+    std::string_view dv;
+    std::string_view identificacao;
+    std::string_view grupo;
+
+    static RegCliente ler(std::string_view linha) {
+        if (linha.size() >= kLinhaCompleta) {
+            const char* s = linha.data();
+            return {kNome.naLinhaCompleta(s),  kAgencia.naLinhaCompleta(s), kOperacao.naLinhaCompleta(s),
+                    kConta.naLinhaCompleta(s), kDv.naLinhaCompleta(s),      kIdentificacao.naLinhaCompleta(s),
+                    kGrupo.naLinhaCompleta(s)};
+        }
+        return lerCurta(linha);
+    }
     std::string contaFormatada() const;
+
+private:
+    static RegCliente lerCurta(std::string_view linha);
 };
 
 enum class Situacao { Pendente, Concluido, Rejeitado };
 
+// An entry. The report loops test one or two fields of every line by their columns (kData,
+// kNome, kCodigoRetorno with situacaoDe) and read the whole entry only of the lines they keep.
 struct RegLancamento {
-    std::string_view nome;          // 1-40
-    std::string_view data;          // 41-50
-    std::string_view agencia;       // 51-54
-    std::string_view operacao;      // 55-57
-    std::string_view conta;         // 58-65
-    std::string_view dv;            // 66
-    std::string_view valor;         // 67-76
-    std::string_view codigoSoma;    // 102
-    std::string_view codigoRetorno; // 104-105
-    std::string_view nsaRemessa;    // 117-122
+    static constexpr Coluna kNome{1, 40};
+    static constexpr Coluna kData{41, 10};
+    static constexpr Coluna kAgencia{51, 4};
+    static constexpr Coluna kOperacao{55, 3};
+    static constexpr Coluna kConta{58, 8};
+    static constexpr Coluna kDv{66, 1};
+    static constexpr Coluna kValor{67, 10};
+    static constexpr Coluna kCodigoSoma{102, 1};
+    static constexpr Coluna kCodigoRetorno{104, 2};
+    static constexpr Coluna kNsaRemessa{117, 6};
+    static constexpr std::size_t kLinhaCompleta = 122; // a line this long holds every field
+
+    std::string_view nome;
+    std::string_view data;
+    std::string_view agencia;
+    std::string_view operacao;
+    std::string_view conta;
+    std::string_view dv;
+    std::string_view valor;
+    std::string_view codigoSoma;
+    std::string_view codigoRetorno;
+    std::string_view nsaRemessa;
 
     static RegLancamento ler(std::string_view linha) {
-        if (linha.size() >= 122) {
-            // A full line: every field at its place, without bounds checks.
+        if (linha.size() >= kLinhaCompleta) {
             const char* s = linha.data();
-            return {{s, 40},     {s + 40, 10}, {s + 50, 4},  {s + 54, 3},  {s + 57, 8},
-                    {s + 65, 1}, {s + 66, 10}, {s + 101, 1}, {s + 103, 2}, {s + 116, 6}};
+            return {kNome.naLinhaCompleta(s),          kData.naLinhaCompleta(s),
+                    kAgencia.naLinhaCompleta(s),       kOperacao.naLinhaCompleta(s),
+                    kConta.naLinhaCompleta(s),         kDv.naLinhaCompleta(s),
+                    kValor.naLinhaCompleta(s),         kCodigoSoma.naLinhaCompleta(s),
+                    kCodigoRetorno.naLinhaCompleta(s), kNsaRemessa.naLinhaCompleta(s)};
         }
         return lerCurta(linha);
     }
 
     // Two blanks: pending; "00": concluded; anything else, a short field included: rejected.
-    Situacao situacao() const {
+    static Situacao situacaoDe(std::string_view codigoRetorno) {
         if (codigoRetorno.size() != 2) {
             return Situacao::Rejeitado;
         }
@@ -69,14 +116,18 @@ struct RegLancamento {
                : codigo == 0x3030u ? Situacao::Concluido
                                    : Situacao::Rejeitado;
     }
-    // Blank when nothing is left after removing blanks and control characters at both ends.
-    bool nsaRemessaEmBranco() const {
-        bool algum = false;
+    Situacao situacao() const { return situacaoDe(codigoRetorno); }
+    // Not yet in a generated remittance file: a blank nsaRemessa, that is one where nothing is
+    // left after removing blanks and control characters at both ends.
+    static bool nsaEmBranco(std::string_view nsaRemessa) {
         for (const char c : nsaRemessa) {
-            algum |= static_cast<unsigned char>(c) > 0x20;
+            if (static_cast<unsigned char>(c) > 0x20) {
+                return false;
+            }
         }
-        return !algum;
+        return true;
     }
+    bool nsaRemessaEmBranco() const { return nsaEmBranco(nsaRemessa); }
     // The amount counts in the totals of the reports of entries to be generated.
     bool entraNaSoma() const { return codigoSoma == "0"; }
     Centavos centavos() const { return valorEmCentavos(valor); }

@@ -19,7 +19,8 @@ bool existeImportacao(const TabelaParametros& tabela) {
     return existeArquivo(tabela.pastaDados(), kArquivoImportacao);
 }
 
-Resultado<void> importaParametros(TabelaParametros& tabela, const std::filesystem::path& pastaPrograma) {
+Resultado<void> importaParametros(TabelaParametros& tabela, const std::filesystem::path& pastaPrograma,
+                                  const AntesDeRenomear& antesDeRenomear) {
     const std::filesystem::path pasta = tabela.pastaDados();
     const std::filesystem::path importacao = localizaArquivo(pasta, kArquivoImportacao);
     const std::filesystem::path alvo = localizaArquivo(pasta, kArquivoParametros);
@@ -57,7 +58,7 @@ Resultado<void> importaParametros(TabelaParametros& tabela, const std::filesyste
         }
     }
 
-    if (auto r = substituiArquivo(alvo, pasta / "temp.tmp", conteudo); !r) {
+    if (auto r = substituiArquivo(alvo, pasta / "temp.tmp", conteudo, antesDeRenomear); !r) {
         return r;
     }
     if (auto r = carregaParametros(tabela, pastaPrograma); !r) {

@@ -83,7 +83,8 @@ std::vector<std::string> linhasParametrosIniciais(std::string_view pastaPrograma
 }
 
 Resultado<void> criaArquivosIniciais(const std::filesystem::path& pastaPrograma,
-                                     const RespostasConvenio& respostas) {
+                                     const RespostasConvenio& respostas,
+                                     const AntesDeRenomear& antesDeRenomear) {
     if (auto mensagem = verificaPastaPrograma(pastaPrograma)) {
         return Erro::deConteudo(std::move(*mensagem));
     }
@@ -96,7 +97,8 @@ Resultado<void> criaArquivosIniciais(const std::filesystem::path& pastaPrograma,
     const bool tinhaClientes = existeArquivo(pastaPrograma, kArquivoClientes);
 
     const std::filesystem::path parametrosNovo = localizaArquivo(pastaPrograma, kArquivoParametros);
-    if (auto r = substituiArquivo(parametrosNovo, pastaPrograma / "veldra1.tmp", conteudo); !r) {
+    if (auto r = substituiArquivo(parametrosNovo, pastaPrograma / "veldra1.tmp", conteudo, antesDeRenomear);
+        !r) {
         return r;
     }
     auto desfaz = [&](const Erro& erro) -> Resultado<void> {

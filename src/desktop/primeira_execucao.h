@@ -4,6 +4,7 @@
 // made from them in the program's folder.
 
 #include "common/erro.h"
+#include "data/gravacao.h"
 
 #include <array>
 #include <filesystem>
@@ -47,6 +48,7 @@ std::vector<std::string> linhasParametrosIniciais(std::string_view pastaPrograma
 // verificaRespostas. A folder that verificaPastaPrograma refuses is refused here too, before
 // anything is written. On failure nothing of what it wrote is left.
 Resultado<void> criaArquivosIniciais(const std::filesystem::path& pastaPrograma,
-                                     const RespostasConvenio& respostas);
+                                     const RespostasConvenio& respostas,
+                                     const AntesDeRenomear& antesDeRenomear = {});
 
 } // namespace veldra

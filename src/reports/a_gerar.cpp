@@ -36,10 +36,10 @@ Resultado<ResultadoRelatorio> aSerGerado(const TabelaParametros& parametros, std
     linhaSaida.reserve(128);
     std::string_view linha;
     while (leitor->proxima(linha)) {
-        if (porData && Campo(linha, 41, 10) != dataEvento) {
+        if (porData && RegLancamento::kData.de(linha) != dataEvento) {
             continue;
         }
-        if (!Apara(Campo(linha, 117, 6)).empty()) {
+        if (!RegLancamento::nsaEmBranco(RegLancamento::kNsaRemessa.de(linha))) {
             continue;
         }
         const RegLancamento reg = RegLancamento::ler(linha);

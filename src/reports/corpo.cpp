@@ -1,5 +1,7 @@
 #include "reports/corpo.h"
 
+#include "data/gravacao.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -61,15 +63,8 @@ CorpoEmDescritor::criaArquivo(const std::filesystem::path& arquivo) {
 }
 
 Resultado<void> CorpoEmDescritor::grava(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(m_descritor, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return Erro::doSistema(Erro::Tipo::Gravar, m_nome, errno);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+    if (!gravaNoDescritor(m_descritor, bytes)) {
+        return Erro::doSistema(Erro::Tipo::Gravar, m_nome, errno);
     }
     return {};
 }

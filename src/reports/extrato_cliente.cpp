@@ -33,7 +33,7 @@ Resultado<std::vector<std::string>> nomesDosClientes(const TabelaParametros& par
     std::vector<std::pair<std::string, std::string>> lista;
     std::string_view linha;
     while (leitor->proxima(linha)) {
-        const std::string_view nome = Campo(linha, 1, 40);
+        const std::string_view nome = RegCliente::ler(linha).nome;
         lista.emplace_back(chaveAlfabetica(nome), std::string(nome));
     }
     if (auto fim = fimDaLeitura(*leitor); !fim) {
@@ -70,7 +70,7 @@ Resultado<ResultadoRelatorio> relatorioExtratoCliente(const TabelaParametros& pa
     linhaSaida.reserve(160);
     std::string_view linha;
     while (leitor->proxima(linha)) {
-        const std::string_view campoNome = Campo(linha, 1, 40);
+        const std::string_view campoNome = RegLancamento::kNome.de(linha);
         // Most lines differ in their first letter; the trimmed comparison decides the rest.
         const bool outraLetra = !campoNome.empty() && !nome.empty() &&
                                 static_cast<unsigned char>(campoNome[0]) > 0x20 && campoNome[0] != nome[0];
@@ -79,14 +79,14 @@ Resultado<ResultadoRelatorio> relatorioExtratoCliente(const TabelaParametros& pa
         }
         const RegLancamento reg = RegLancamento::ler(linha);
         linhaSaida.clear();
-        acrescentaAlinhaEsquerda(linhaSaida, Campo(linha, 1, 26), 26);
+        acrescentaAlinhaEsquerda(linhaSaida, reg.nome, 26);
         reg.acrescentaContaFormatada(linhaSaida);
         linhaSaida.append("  ");
         acrescentaFormataValor(linhaSaida, reg.valor, 11);
         linhaSaida.push_back(' ');
         acrescentaAlinhaDireita(linhaSaida, reg.data, 10);
         linhaSaida.push_back(' ');
-        if (reg.codigoRetorno == "  ") {
+        if (reg.situacao() == Situacao::Pendente) {
             linhaSaida.append("Pendente");
         } else {
             acrescentaMensagemRetorno(linhaSaida, reg.codigoRetorno, modo);

@@ -38,15 +38,16 @@ Membro membro(Listagem listagem) {
 }
 
 // Whether the member lists an entry of this return code. Lines it passes over never reach
-// the date test.
+// the date test. The status is worked out only by the members that select by it: Todos and
+// Removidos take every line, of whatever status.
 bool seleciona(Listagem listagem, std::string_view codigoRetorno) {
     switch (listagem) {
     case Listagem::Concluidos:
-        return codigoRetorno == "00";
+        return RegLancamento::situacaoDe(codigoRetorno) == Situacao::Concluido;
     case Listagem::Rejeitados:
-        return codigoRetorno != "00" && codigoRetorno != "  ";
+        return RegLancamento::situacaoDe(codigoRetorno) == Situacao::Rejeitado;
     case Listagem::Pendentes:
-        return codigoRetorno == "  ";
+        return RegLancamento::situacaoDe(codigoRetorno) == Situacao::Pendente;
     case Listagem::Todos:
     case Listagem::Removidos:
         break;
@@ -79,11 +80,10 @@ Resultado<ResultadoRelatorio> relatorioListagem(const TabelaParametros& parametr
     LeitorDeDatas datas;
     std::string_view linha;
     while (leitor->proxima(linha)) {
-        const std::string_view codigoRetorno = Campo(linha, 104, 2);
-        if (!seleciona(listagem, codigoRetorno)) {
+        if (!seleciona(listagem, RegLancamento::kCodigoRetorno.de(linha))) {
             continue;
         }
-        const std::string_view data = Campo(linha, 41, 10);
+        const std::string_view data = RegLancamento::kData.de(linha);
         const auto chave = datas.chave(data);
         if (!chave) {
             return erroDeData(*leitor, data);
@@ -98,10 +98,10 @@ Resultado<ResultadoRelatorio> relatorioListagem(const TabelaParametros& parametr
         linhaSaida.append("  ");
         acrescentaFormataValor(linhaSaida, reg.valor, 11);
         linhaSaida.push_back(' ');
-        linhaSaida.append(data);
+        linhaSaida.append(reg.data);
         if (listagem == Listagem::Rejeitados) {
             linhaSaida.push_back(' ');
-            acrescentaMensagemRetorno(linhaSaida, codigoRetorno, modo);
+            acrescentaMensagemRetorno(linhaSaida, reg.codigoRetorno, modo);
         }
         corpo.linha(linhaSaida);
         ++contagem;

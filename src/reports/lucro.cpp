@@ -135,22 +135,26 @@ Resultado<ResultadoRelatorio> relatorioLucro(const TabelaParametros& parametros,
     LeitorDeDatas datas;
     std::string_view linha;
     while (leitor->proxima(linha)) {
-        const std::string_view data = Campo(linha, 41, 10);
-        const auto chave = datas.chave(data);
+        const RegLancamento reg = RegLancamento::ler(linha);
+        const auto chave = datas.chave(reg.data);
         if (!chave) {
-            return erroDeData(*leitor, data);
+            return erroDeData(*leitor, reg.data);
         }
         if (!intervalo->contem(*chave)) {
             continue;
         }
-        Totais& cliente = porNome.de(Campo(linha, 1, 40));
-        const Centavos valor = valorEmCentavos(Campo(linha, 67, 10));
-        const std::string_view codigoRetorno = Campo(linha, 104, 2);
+        Totais& cliente = porNome.de(reg.nome);
+        const Centavos valor = reg.centavos();
         cliente.devedor = somaSaturada(cliente.devedor, valor);
-        if (codigoRetorno == "00") {
+        switch (reg.situacao()) {
+        case Situacao::Concluido:
             cliente.pago = somaSaturada(cliente.pago, valor);
-        } else if (codigoRetorno != "  ") {
+            break;
+        case Situacao::Rejeitado:
             cliente.rejeitado = somaSaturada(cliente.rejeitado, valor);
+            break;
+        case Situacao::Pendente:
+            break;
         }
     }
     if (auto fim = fimDaLeitura(*leitor); !fim) {

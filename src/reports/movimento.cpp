@@ -26,7 +26,7 @@ Resultado<ResultadoRelatorio> relatorioMovimento(const TabelaParametros& paramet
     linhaSaida.reserve(128);
     std::string_view linha;
     while (leitor->proxima(linha)) {
-        if (Campo(linha, 41, 10) != data) {
+        if (RegLancamento::kData.de(linha) != data) {
             continue;
         }
         const RegLancamento reg = RegLancamento::ler(linha);

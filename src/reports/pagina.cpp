@@ -53,14 +53,15 @@ void acrescentaEscapado(std::string& saida, std::string_view texto) {
 }
 
 Resultado<void> montaPagina(const std::filesystem::path& corpo, const std::filesystem::path& pagina,
-                            std::string_view titulo, const Agora& agora, VariantePagina variante) {
+                            std::string_view titulo, const Agora& agora, VariantePagina variante,
+                            const AntesDeRenomear& antesDeRenomear) {
     auto leitor = LeitorLinhas::abre(corpo);
     if (!leitor) {
         return leitor.erro();
     }
     std::filesystem::path trabalho = pagina;
     trabalho += ".tmp";
-    auto substituicao = SubstituicaoArquivo::inicia(pagina, trabalho);
+    auto substituicao = SubstituicaoArquivo::inicia(pagina, trabalho, antesDeRenomear);
     if (!substituicao) {
         return substituicao.erro();
     }

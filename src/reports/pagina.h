@@ -5,6 +5,7 @@
 // Two variants: the main window's and the client statement window's.
 
 #include "common/erro.h"
+#include "data/gravacao.h"
 #include "reports/relatorio.h"
 
 #include <filesystem>
@@ -20,7 +21,8 @@ enum class VariantePagina { JanelaPrincipal, Extrato };
 // of the title are written as &amp; &lt; &gt;; every other byte is copied as it is. Lines end
 // in CR LF.
 Resultado<void> montaPagina(const std::filesystem::path& corpo, const std::filesystem::path& pagina,
-                            std::string_view titulo, const Agora& agora, VariantePagina variante);
+                            std::string_view titulo, const Agora& agora, VariantePagina variante,
+                            const AntesDeRenomear& antesDeRenomear = {});
 
 // The text with "&", "<" and ">" written as entities, appended to `saida`.
 void acrescentaEscapado(std::string& saida, std::string_view texto);

@@ -11,6 +11,13 @@ ModoConvenio modoConvenio(const TabelaParametros& parametros) {
     return Campo(parametros[10], 1, 5) == "FOLHA" ? ModoConvenio::Folha : ModoConvenio::Debito;
 }
 
+int anoDe(const Agora& agora) {
+    int ano = 0;
+    const std::string_view t = Campo(agora.data, 7, 4);
+    std::from_chars(t.data(), t.data() + t.size(), ano);
+    return ano;
+}
+
 namespace pecas {
 
 std::string_view regua(char c, std::size_t vezes) {

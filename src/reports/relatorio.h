@@ -40,4 +40,7 @@ struct Agora {
     std::string hora; // hh:mm:ss
 };
 
+// The year of "now" (0 when `data` holds none), the year of a typed date that has none.
+int anoDe(const Agora& agora);
+
 } // namespace veldra

@@ -11,12 +11,6 @@ namespace {
 
 using testes::PastaTeste;
 
-class Gancho {
-public:
-    explicit Gancho(testes::GanchoAntesDeRenomear g) { testes::defineGanchoAntesDeRenomear(g); }
-    ~Gancho() { testes::defineGanchoAntesDeRenomear(nullptr); }
-};
-
 TEST(SubstituiArquivo, ReplacesAndLeavesNoWorkFile) {
     PastaTeste pasta;
     pasta.escreve("Veldra1.bin", "velho\r\n");
@@ -28,13 +22,13 @@ TEST(SubstituiArquivo, ReplacesAndLeavesNoWorkFile) {
 TEST(SubstituiArquivo, FailureBeforeTheRenameKeepsTheOldFileWhole) {
     PastaTeste pasta;
     pasta.escreve("Veldra1.bin", "velho\r\n");
-    static bool chamado = false;
-    Gancho gancho([](const std::filesystem::path& trabalho) {
-        // The work file is complete and on disk at this moment.
-        chamado = testes::leTudo(trabalho) == "novo\r\n";
-        return false;
-    });
-    const auto r = substituiArquivo(pasta / "Veldra1.bin", pasta / "veldra1.tmp", "novo\r\n");
+    bool chamado = false;
+    const auto r = substituiArquivo(pasta / "Veldra1.bin", pasta / "veldra1.tmp", "novo\r\n",
+                                    [&chamado](const std::filesystem::path& trabalho) {
+                                        // The work file is complete and on disk at this moment.
+                                        chamado = testes::leTudo(trabalho) == "novo\r\n";
+                                        return false;
+                                    });
     ASSERT_FALSE(r);
     EXPECT_TRUE(chamado);
     EXPECT_EQ(pasta.le("Veldra1.bin"), "velho\r\n");

@@ -119,13 +119,15 @@ TEST(LeitorLinhas, MissingFileIsAnErrorNamingIt) {
 TEST(LeitorLinhas, ReadingAFolderFails) {
     PastaTeste pasta;
     std::filesystem::create_directory(pasta / "Veldra3.bin");
+    // A folder opens for reading; its first read fails (EISDIR).
     auto leitor = LeitorLinhas::abre(pasta / "Veldra3.bin");
-    // Linux opens a folder for reading; the read is what fails.
     ASSERT_TRUE(leitor) << leitor.erro().mensagem();
     std::string_view linha;
     EXPECT_FALSE(leitor->proxima(linha));
     EXPECT_TRUE(leitor->falhou());
-    EXPECT_NE(leitor->erro().mensagem().find("Erro ao ler o arquivo"), std::string::npos);
+    EXPECT_EQ(leitor->erro().tipo, Erro::Tipo::Ler);
+    EXPECT_NE(leitor->erro().mensagem().find("Erro ao ler o arquivo " + (pasta / "Veldra3.bin").string()),
+              std::string::npos);
 }
 
 TEST(LeitorLinhas, Count) {

@@ -171,9 +171,7 @@ TEST_F(Parametros, FailedRewriteLeavesTheOldFileWhole) {
     }
     auto t = carrega(conteudo);
     t[6] = "NAO GRAVADO";
-    testes::defineGanchoAntesDeRenomear([](const std::filesystem::path&) { return false; });
-    const auto r = gravaParametros(t);
-    testes::defineGanchoAntesDeRenomear(nullptr);
+    const auto r = gravaParametros(t, [](const std::filesystem::path&) { return false; });
     EXPECT_FALSE(r);
     EXPECT_EQ(m_pasta.le("Veldra1.bin"), conteudo);
     EXPECT_FALSE(m_pasta.existe("veldra1.tmp"));

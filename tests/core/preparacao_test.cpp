@@ -67,9 +67,9 @@ protected:
                                                "98:0001AGENCIA", "99:GRUPO01", "99:GRUPO02"}));
         m_tabela[16] = m_pasta.texto();
     }
-    Resultado<void> importa(std::string_view clienteTxt) {
+    Resultado<void> importa(std::string_view clienteTxt, const AntesDeRenomear& antesDeRenomear = {}) {
         m_pasta.escreve("cliente.txt", clienteTxt);
-        return importaParametros(m_tabela, m_pasta.caminho());
+        return importaParametros(m_tabela, m_pasta.caminho(), antesDeRenomear);
     }
     PastaTeste m_pasta;
     TabelaParametros m_tabela;
@@ -100,9 +100,7 @@ TEST_F(Importacao, GarbageChangesNothingItCannotMatch) {
 
 TEST_F(Importacao, FailedRewriteKeepsBothFiles) {
     const std::string antes = m_pasta.le("Veldra1.bin");
-    testes::defineGanchoAntesDeRenomear([](const std::filesystem::path&) { return false; });
-    const auto r = importa(linhas({"06:NOVO"}));
-    testes::defineGanchoAntesDeRenomear(nullptr);
+    const auto r = importa(linhas({"06:NOVO"}), [](const std::filesystem::path&) { return false; });
     EXPECT_FALSE(r);
     EXPECT_EQ(m_pasta.le("Veldra1.bin"), antes);
     EXPECT_TRUE(m_pasta.existe("cliente.txt"));

@@ -1,3 +1,4 @@
+#include "common/texto.h"
 #include "data/leitor_linhas.h"
 #include "data/registros.h"
 #include "pasta_teste.h"
@@ -111,6 +112,40 @@ TEST(RegCliente, FieldsByColumn) {
     EXPECT_EQ(curto.dv, "7");
     EXPECT_EQ(curto.identificacao, "");
     EXPECT_EQ(curto.grupo, "");
+}
+
+// Every field is the line's text at its columns, whatever the length of the line: the full
+// lines and the short ones are read by two paths, which must agree at every length.
+TEST(Registros, FieldsAreTheColumnsAtEveryLineLength) {
+    std::string completa;
+    for (int i = 0; i < 130; ++i) {
+        completa.push_back(static_cast<char>('!' + i % 90));
+    }
+    for (std::size_t tamanho = 0; tamanho <= completa.size(); ++tamanho) {
+        const std::string linha = completa.substr(0, tamanho);
+        const auto l = RegLancamento::ler(linha);
+        const std::pair<std::string_view, std::string_view> lancamento[] = {
+            {l.nome, Campo(linha, 1, 40)},           {l.data, Campo(linha, 41, 10)},
+            {l.agencia, Campo(linha, 51, 4)},        {l.operacao, Campo(linha, 55, 3)},
+            {l.conta, Campo(linha, 58, 8)},          {l.dv, Campo(linha, 66, 1)},
+            {l.valor, Campo(linha, 67, 10)},         {l.codigoSoma, Campo(linha, 102, 1)},
+            {l.codigoRetorno, Campo(linha, 104, 2)}, {l.nsaRemessa, Campo(linha, 117, 6)},
+        };
+        for (std::size_t i = 0; i < std::size(lancamento); ++i) {
+            EXPECT_EQ(lancamento[i].first, lancamento[i].second)
+                << "entry field " << i << ", length " << tamanho;
+        }
+        const auto c = RegCliente::ler(linha);
+        const std::pair<std::string_view, std::string_view> cliente[] = {
+            {c.nome, Campo(linha, 1, 40)},     {c.agencia, Campo(linha, 41, 4)},
+            {c.operacao, Campo(linha, 45, 3)}, {c.conta, Campo(linha, 48, 8)},
+            {c.dv, Campo(linha, 56, 1)},       {c.identificacao, Campo(linha, 57, 25)},
+            {c.grupo, Campo(linha, 82, 10)},
+        };
+        for (std::size_t i = 0; i < std::size(cliente); ++i) {
+            EXPECT_EQ(cliente[i].first, cliente[i].second) << "client field " << i << ", length " << tamanho;
+        }
+    }
 }
 
 TEST(RegLancamento, BadLinesNeverShiftTheNextLine) {

@@ -114,9 +114,10 @@ TEST_P(CasoRelatorio, GivesTheExpectedOutput) {
     const SaidaFerramenta s = executaFerramenta(args, agora, corpo);
     confere(caso, leTudo(caso / "expected.txt"), corpo.texto(), "actual.txt");
     confere(caso, std::to_string(statusEsperado), std::to_string(s.status), "actual-status");
-    if (fs::exists(caso / "expected-stderr.txt")) {
-        confere(caso, leTudo(caso / "expected-stderr.txt"), s.erros, "actual-stderr.txt");
-    }
+    // No expected-stderr.txt: no message. A case that ends without a page says why.
+    const bool temMensagens = fs::exists(caso / "expected-stderr.txt");
+    EXPECT_TRUE(temMensagens || statusEsperado == 0) << "expected-stderr.txt missing in " << caso.string();
+    confere(caso, temMensagens ? leTudo(caso / "expected-stderr.txt") : "", s.erros, "actual-stderr.txt");
 
     if (fs::exists(caso / "expected.html")) {
         const fs::path pagina = t / "Relatorio.html";
@@ -125,6 +126,7 @@ TEST_P(CasoRelatorio, GivesTheExpectedOutput) {
         CorpoEmTexto nada;
         const SaidaFerramenta sp = executaFerramenta(argsPagina, agora, nada);
         EXPECT_EQ(sp.status, statusEsperado);
+        EXPECT_EQ(sp.erros, s.erros);
         EXPECT_EQ(nada.texto(), "");
         confere(caso, leTudo(caso / "expected.html"), fs::exists(pagina) ? leTudo(pagina) : "",
                 "actual.html");

@@ -77,12 +77,79 @@ TEST_F(Ferramenta, Status1AndNoBodyWhenADateCannotBeRead) {
 }
 
 TEST_F(Ferramenta, Status1ForAnUnknownClientOrMissingRemovedEntries) {
-    EXPECT_EQ(roda({"cliente", "MARIA"}).status, 1);
-    EXPECT_EQ(roda({"cliente", "JOÃO DA SILVA", "--removidos"}).status, 1);
-    EXPECT_EQ(roda({"removidos", "01/01/2026", "31/01/2026"}).status, 1);
+    const std::string semRemovidos = "Não existem lançamentos removidos: o arquivo Veldra5.bin não existe.\n";
+    const std::pair<std::vector<std::string>, std::string> casos[] = {
+        {{"cliente", "MARIA"}, "Não há cliente cadastrado com o nome \"MARIA\".\n"},
+        {{"cliente", "JOÃO DA SILVA", "--removidos"}, semRemovidos},
+        {{"removidos", "01/01/2026", "31/01/2026"}, semRemovidos},
+    };
+    for (const auto& [args, mensagem] : casos) {
+        const auto s = roda(args);
+        EXPECT_EQ(s.status, 1) << ::testing::PrintToString(args);
+        EXPECT_EQ(s.erros, mensagem);
+    }
+    EXPECT_EQ(m_corpo.texto(), "");
     const auto s = roda({"cliente", "  JOÃO DA SILVA "});
     EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.erros, "");
     EXPECT_TRUE(m_corpo.texto().ends_with("Não existem lançamentos cadastrados \r\n"_w));
+}
+
+TEST_F(Ferramenta, Status1WhenTheParameterFileCannotBeRead) {
+    std::filesystem::remove(m_pasta / "Veldra1.bin");
+    const auto s = roda({"clientes"});
+    EXPECT_EQ(s.status, 1);
+    EXPECT_EQ(s.erros, "O arquivo " + (m_pasta / "Veldra1.bin").string() + " não foi encontrado.\n");
+    EXPECT_EQ(m_corpo.texto(), "");
+}
+
+// A date that does not exist is a command-line error for every report that takes a date,
+// with or without --html, and nothing is written.
+TEST_F(Ferramenta, Status2ForAnInvalidDateOfAnyReport) {
+    const auto pagina = m_pasta / "saida.html";
+    testes::gravaTudo(pagina, "anterior");
+    for (const std::string invalida : {"31/02/2009", "2009-02-01", "99/99/9999"}) {
+        const std::vector<std::vector<std::string>> comandos = {
+            {"a-gerar-data", invalida},
+            {"movimento", invalida},
+            {"--data-evento", invalida, "a-gerar-todos"},
+            {"pendentes", invalida, "31/01/2026"},
+            {"todos", "01/01/2026", invalida},
+            {"removidos", invalida, "31/01/2026"},
+            {"concluidos", "01/01/2026", invalida},
+            {"rejeitados", invalida, "31/01/2026"},
+            {"lucro", "01/01/2026", invalida},
+        };
+        for (auto args : comandos) {
+            for (const bool html : {false, true}) {
+                if (html) {
+                    args.insert(args.begin(), {"--html", pagina.string()});
+                }
+                const auto s = roda(args);
+                EXPECT_EQ(s.status, 2) << ::testing::PrintToString(args);
+                EXPECT_EQ(s.erros, "Data:" + invalida +
+                                       " é uma data inválida !!\n"
+                                       "Use veldra9-relatorio --help para ver os relatórios e as opções.\n")
+                    << ::testing::PrintToString(args);
+            }
+        }
+    }
+    EXPECT_EQ(m_corpo.texto(), "");
+    EXPECT_EQ(leTudo(pagina), "anterior");
+    EXPECT_FALSE(std::filesystem::exists(m_pasta / "saida.html.corpo.tmp"));
+}
+
+TEST_F(Ferramenta, IncompleteDatesAreCompletedAsTheDialogsDo) {
+    const std::pair<std::vector<std::string>, std::string> casos[] = {
+        {{"a-gerar-data", "05/01"}, "Movimento de 05/01/2026  com 2 lançamentos. \r\n"},
+        {{"movimento", "05012026"}, "Movimento de 05/01/2026  2 lançamentos. \r\n"},
+        {{"concluidos", " 1/1/2026", "31012026"}, "2 lançamentos. \r\nTotal  R$ 20,00\r\n"},
+    };
+    for (const auto& [args, trecho] : casos) {
+        const auto s = roda(args);
+        EXPECT_EQ(s.status, 0) << s.erros;
+        EXPECT_NE(m_corpo.texto().find(deUtf8(trecho)), std::string::npos) << ::testing::PrintToString(args);
+    }
 }
 
 TEST_F(Ferramenta, Status2ForAWrongCommandLine) {

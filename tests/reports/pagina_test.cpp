@@ -72,6 +72,18 @@ TEST_F(Pagina, MissingBodyLeavesThePreviousPageWhole) {
     EXPECT_FALSE(std::filesystem::exists(m_pasta / "Relatorio.html.tmp"));
 }
 
+TEST_F(Pagina, FailureBeforeTheRenameLeavesThePreviousPageAndTheBody) {
+    testes::gravaTudo(m_pagina, "anterior");
+    testes::gravaTudo(m_corpo, "linha\r\n");
+    const auto r = montaPagina(m_corpo, m_pagina, "T", kAgora, VariantePagina::JanelaPrincipal,
+                               [](const std::filesystem::path&) { return false; });
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.erro().tipo, Erro::Tipo::Substituir);
+    EXPECT_EQ(leTudo(m_pagina), "anterior");
+    EXPECT_EQ(leTudo(m_corpo), "linha\r\n");
+    EXPECT_FALSE(std::filesystem::exists(m_pasta / "Relatorio.html.tmp"));
+}
+
 TEST_F(Pagina, BodyLinesEndedByLineFeedOnlyBecomeCrLf) {
     testes::gravaTudo(m_corpo, "a\nb");
     ASSERT_TRUE(montaPagina(m_corpo, m_pagina, "T", kAgora, VariantePagina::JanelaPrincipal));

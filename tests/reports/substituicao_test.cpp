@@ -10,8 +10,6 @@ using testes::leTudo;
 
 class Substituicao : public ::testing::Test {
 protected:
-    void TearDown() override { testes::defineGanchoAntesDeRenomear(nullptr); }
-
     testes::PastaTeste m_pasta{"substituicao"};
     std::filesystem::path m_alvo = m_pasta / "alvo.txt";
     std::filesystem::path m_trabalho = m_pasta / "alvo.tmp";
@@ -42,10 +40,27 @@ TEST_F(Substituicao, AbandonedReplacementLeavesTheOldFileAndNoWorkFile) {
 
 TEST_F(Substituicao, FailureBeforeTheRenameLeavesTheOldFile) {
     testes::gravaTudo(m_alvo, "velho");
-    testes::defineGanchoAntesDeRenomear([](const std::filesystem::path&) { return false; });
-    const auto r = substituiArquivo(m_alvo, m_trabalho, "novo");
+    const auto r =
+        substituiArquivo(m_alvo, m_trabalho, "novo", [](const std::filesystem::path&) { return false; });
     ASSERT_FALSE(r);
     EXPECT_EQ(r.erro().tipo, Erro::Tipo::Substituir);
+    EXPECT_EQ(leTudo(m_alvo), "velho");
+    EXPECT_FALSE(std::filesystem::exists(m_trabalho));
+}
+
+TEST_F(Substituicao, PiecewiseReplacementCarriesItsSeamToTheRename) {
+    testes::gravaTudo(m_alvo, "velho");
+    std::string vistoAntesDeRenomear;
+    auto s = SubstituicaoArquivo::inicia(m_alvo, m_trabalho, [&](const std::filesystem::path& trabalho) {
+        vistoAntesDeRenomear = leTudo(trabalho);
+        return false;
+    });
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->grava("novo"));
+    const auto r = s->conclui();
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.erro().tipo, Erro::Tipo::Substituir);
+    EXPECT_EQ(vistoAntesDeRenomear, "novo");
     EXPECT_EQ(leTudo(m_alvo), "velho");
     EXPECT_FALSE(std::filesystem::exists(m_trabalho));
 }

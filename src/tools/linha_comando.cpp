@@ -1,4 +1,4 @@
-#include "tools/pedido.h"
+#include "tools/linha_comando.h"
 
 #include "common/cp1252.h"
 #include "common/data.h"
@@ -38,7 +38,10 @@ Relatórios:
   log                     Último LOG gerado
   lucro DE ATE            Lucro por Cliente
 
-DATA, DE e ATE no formato DD/MM/AAAA. As mensagens vão para a saída de erro.
+DATA, DE e ATE no formato DD/MM/AAAA (ou DDMMAAAA). A DATA de a-gerar-data pode vir incompleta
+(DDMM, DD/MM, DDMMAA, DD/MM/AA) e é completada como no programa, com o ano atual quando falta.
+Uma data que não existe (31/02/2009, 2009-02-01, 99/99/9999) é erro na linha de comando em
+todos os relatórios e em --data-evento. As mensagens vão para a saída de erro.
 Situação de saída: 0 relatório gerado; 1 o programa mostraria uma mensagem e nenhuma página;
 2 erro na linha de comando.
 Com SOURCE_DATE_EPOCH definida, "agora" (data e hora da página, data do evento padrão) é esse
@@ -71,46 +74,25 @@ constexpr Entrada kRelatorios[] = {
     {"lucro", TipoRelatorio::Lucro, 2},
 };
 
-bool ehPeriodo(TipoRelatorio tipo) {
-    switch (tipo) {
-    case TipoRelatorio::Pendentes:
-    case TipoRelatorio::Todos:
-    case TipoRelatorio::Removidos:
-    case TipoRelatorio::Concluidos:
-    case TipoRelatorio::Rejeitados:
-    case TipoRelatorio::Lucro:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A date argument as dd/mm/yyyy (ddmmyyyy is taken too), or nothing when it is no date.
-std::optional<std::string> dataDoArgumento(std::string_view argumento) {
+// A date argument as dd/mm/yyyy (ddmmyyyy is taken too); one that is no date, as typed.
+std::string dataDoArgumento(std::string_view argumento) {
     std::string t(Apara(argumento));
     if (t.size() == 8 && SoNumeros(t).size() == 8) {
         t = t.substr(0, 2) + "/" + t.substr(2, 2) + "/" + t.substr(4);
     }
     const auto data = lerData(t);
-    if (!data) {
-        return std::nullopt;
-    }
-    return formataData(*data);
-}
-
-// The message of the date-range dialog for a text that is no date.
-ErroDeUso dataInvalida(std::string_view argumento) {
-    return {"Data:" + std::string(argumento) + " é uma data inválida !!"};
+    return data ? formataData(*data) : deUtf8(argumento);
 }
 
 } // namespace
 
-std::variant<Pedido, ErroDeUso> lePedido(const std::vector<std::string>& argumentos) {
-    Pedido p;
+std::variant<LinhaComando, ErroDeUso> leLinhaComando(const std::vector<std::string>& argumentos) {
+    LinhaComando linha;
+    PedidoRelatorio& p = linha.pedido;
     for (const auto& a : argumentos) {
         if (a == "--help" || a == "-h") {
-            p.ajuda = true;
-            return p;
+            linha.ajuda = true;
+            return linha;
         }
     }
     std::size_t i = 0;
@@ -125,14 +107,11 @@ std::variant<Pedido, ErroDeUso> lePedido(const std::vector<std::string>& argumen
         const std::string& valor = argumentos[i + 1];
         i += 2;
         if (opcao == "--pasta") {
-            p.pasta = valor;
+            linha.pasta = valor;
         } else if (opcao == "--html") {
-            p.html = std::filesystem::path(valor);
+            linha.html = std::filesystem::path(valor);
         } else {
             p.dataEvento = dataDoArgumento(valor);
-            if (!p.dataEvento) {
-                return dataInvalida(valor);
-            }
         }
     }
     if (i >= argumentos.size()) {
@@ -163,35 +142,19 @@ std::variant<Pedido, ErroDeUso> lePedido(const std::vector<std::string>& argumen
     if (resto.size() > entrada->argumentos) {
         return ErroDeUso{"Argumento a mais para " + nome + ": " + resto[entrada->argumentos] + "."};
     }
-    if (ehPeriodo(p.tipo)) {
-        const auto de = dataDoArgumento(resto[0]);
-        if (!de) {
-            return dataInvalida(resto[0]);
-        }
-        const auto ate = dataDoArgumento(resto[1]);
-        if (!ate) {
-            return dataInvalida(resto[1]);
-        }
-        if (*lerData(*de) > *lerData(*ate)) {
-            return ErroDeUso{
-                "A data final não pode ser maior que a data inicial !!!\nAltere a data Inicial."};
-        }
-        p.de = *de;
-        p.ate = *ate;
+    if (pedePeriodo(p.tipo)) {
+        p.de = dataDoArgumento(resto[0]);
+        p.ate = dataDoArgumento(resto[1]);
     } else if (p.tipo == TipoRelatorio::Movimento) {
-        const auto data = dataDoArgumento(resto[0]);
-        if (!data) {
-            return dataInvalida(resto[0]);
-        }
-        p.data = *data;
+        p.data = dataDoArgumento(resto[0]);
     } else if (p.tipo == TipoRelatorio::AGerarData) {
         p.data = deUtf8(resto[0]);
     } else if (p.tipo == TipoRelatorio::Cliente) {
-        p.nome = deUtf8(resto[0]);
+        p.cliente = deUtf8(resto[0]);
     } else if (p.tipo == TipoRelatorio::ArquivoGerado) {
         p.arquivo = resto[0];
     }
-    return p;
+    return linha;
 }
 
 } // namespace veldra
