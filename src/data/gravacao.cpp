@@ -13,8 +13,6 @@ namespace veldra {
 
 namespace {
 
-testes::GanchoAntesDeRenomear g_ganchoAntesDeRenomear = nullptr;
-
 void sincronizaPasta(const std::filesystem::path& pasta) {
     const int fd = ::open(pasta.empty() ? "." : pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -24,14 +22,6 @@ void sincronizaPasta(const std::filesystem::path& pasta) {
 }
 
 } // namespace
-
-namespace testes {
-
-void defineGanchoAntesDeRenomear(GanchoAntesDeRenomear gancho) {
-    g_ganchoAntesDeRenomear = gancho;
-}
-
-} // namespace testes
 
 bool gravaNoDescritor(int descritor, std::string_view dados) {
     while (!dados.empty()) {
@@ -114,9 +104,7 @@ Resultado<void> SubstituicaoArquivo::conclui() {
     if (::close(fd) != 0) {
         return falha(Erro::Tipo::Gravar, m_trabalho);
     }
-    const bool segue = m_antesDeRenomear                    ? m_antesDeRenomear(m_trabalho)
-                       : g_ganchoAntesDeRenomear != nullptr ? g_ganchoAntesDeRenomear(m_trabalho)
-                                                            : true;
+    const bool segue = !m_antesDeRenomear || m_antesDeRenomear(m_trabalho);
     if (!segue) {
         errno = EIO;
         return falha(Erro::Tipo::Substituir, m_alvo);

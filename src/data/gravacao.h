@@ -63,14 +63,4 @@ Resultado<void> acrescentaAoArquivo(const std::filesystem::path& arquivo, std::s
 // Removes a file; a file that is already gone is not an error.
 Resultado<void> apagaArquivo(const std::filesystem::path& arquivo);
 
-namespace testes {
-
-// Transitional, for the start-up window's test alone: that window does not yet hand a seam to
-// criaArquivosIniciais, so its test sets one here, used by the replacements given none. Goes
-// away once the window passes the seam in; every other caller and test passes it.
-using GanchoAntesDeRenomear = bool (*)(const std::filesystem::path& trabalho);
-void defineGanchoAntesDeRenomear(GanchoAntesDeRenomear gancho);
-
-} // namespace testes
-
 } // namespace veldra

@@ -8,16 +8,17 @@
 
 namespace veldra {
 
-Resultado<void> gravaLogAcesso(const TabelaParametros& tabela, std::string_view linha) {
+Resultado<void> gravaLogAcesso(const TabelaParametros& tabela, std::string_view linha,
+                               const AntesDeRenomear& antesDeRenomear) {
     std::string texto(linha);
     texto.append("\r\n");
     if (auto r = acrescentaAoArquivo(tabela.arquivoDados(kArquivoLog), texto); !r) {
         return r;
     }
-    return aparaLogAcesso(tabela);
+    return aparaLogAcesso(tabela, antesDeRenomear);
 }
 
-Resultado<void> aparaLogAcesso(const TabelaParametros& tabela) {
+Resultado<void> aparaLogAcesso(const TabelaParametros& tabela, const AntesDeRenomear& antesDeRenomear) {
     const std::filesystem::path log = tabela.arquivoDados(kArquivoLog);
     const auto total = contaLinhas(log);
     if (!total) {
@@ -41,7 +42,7 @@ Resultado<void> aparaLogAcesso(const TabelaParametros& tabela) {
     if (leitor->falhou()) {
         return leitor->erro();
     }
-    return substituiArquivo(log, tabela.pastaDados() / "veldra4.tmp", conteudo);
+    return substituiArquivo(log, tabela.pastaDados() / "veldra4.tmp", conteudo, antesDeRenomear);
 }
 
 std::string linhaDeAcesso(std::string_view data, std::string_view hora) {

@@ -3,6 +3,7 @@
 // The access log Veldra4.bin: one line per access to the main window, the last 20 kept.
 
 #include "common/erro.h"
+#include "data/gravacao.h"
 #include "data/parametros.h"
 
 #include <string_view>
@@ -12,11 +13,12 @@ namespace veldra {
 inline constexpr std::size_t kLinhasLog = 20;
 
 // Appends the line (and CR LF) to the log, then trims it. A missing log is an error.
-Resultado<void> gravaLogAcesso(const TabelaParametros& tabela, std::string_view linha);
+Resultado<void> gravaLogAcesso(const TabelaParametros& tabela, std::string_view linha,
+                               const AntesDeRenomear& antesDeRenomear = {});
 
 // Trims the log to its last 20 lines through the work file veldra4.tmp; a log of 20 lines or
 // fewer is not touched.
-Resultado<void> aparaLogAcesso(const TabelaParametros& tabela);
+Resultado<void> aparaLogAcesso(const TabelaParametros& tabela, const AntesDeRenomear& antesDeRenomear = {});
 
 // "07/12/2026 14:05:33: Acesso" from the date (dd/mm/yyyy) and the time.
 std::string linhaDeAcesso(std::string_view data, std::string_view hora);

@@ -42,8 +42,9 @@ std::string textoDataHora(const Data& hoje, std::string_view padraoData, std::st
     return texto;
 }
 
-Resultado<void> registraAcesso(const TabelaParametros& tabela, const Data& hoje, std::string_view hora) {
-    return gravaLogAcesso(tabela, linhaDeAcesso(formataData(hoje), hora));
+Resultado<void> registraAcesso(const TabelaParametros& tabela, const Data& hoje, std::string_view hora,
+                               const AntesDeRenomear& antesDeRenomear) {
+    return gravaLogAcesso(tabela, linhaDeAcesso(formataData(hoje), hora), antesDeRenomear);
 }
 
 } // namespace veldra

@@ -4,6 +4,7 @@
 
 #include "common/data.h"
 #include "common/erro.h"
+#include "data/gravacao.h"
 #include "data/parametros.h"
 
 #include <string>
@@ -34,6 +35,7 @@ std::string textoDataHora(const Data& hoje, std::string_view padraoData, std::st
 
 // Appends "07/12/2026 14:05:33: Acesso" to the access log and trims it. The date is always
 // written dd/mm/yyyy, whatever the regional pattern: the log is read as day first.
-Resultado<void> registraAcesso(const TabelaParametros& tabela, const Data& hoje, std::string_view hora);
+Resultado<void> registraAcesso(const TabelaParametros& tabela, const Data& hoje, std::string_view hora,
+                               const AntesDeRenomear& antesDeRenomear = {});
 
 } // namespace veldra

@@ -79,12 +79,12 @@ std::optional<std::string> mensagemPrimeiroAcesso(const TabelaParametros& tabela
     return texto;
 }
 
-Resultado<void> ajustaNomeConvenio(TabelaParametros& tabela) {
+Resultado<void> ajustaNomeConvenio(TabelaParametros& tabela, const AntesDeRenomear& antesDeRenomear) {
     if (tabela[6].size() <= kTamanhoNome) {
         return {};
     }
     tabela[6].resize(kTamanhoNome);
-    return gravaParametros(tabela);
+    return gravaParametros(tabela, antesDeRenomear);
 }
 
 Resultado<void> apagaPaginaRelatorio(const std::filesystem::path& pastaPrograma) {

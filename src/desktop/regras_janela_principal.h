@@ -6,6 +6,7 @@
 
 #include "common/data.h"
 #include "common/erro.h"
+#include "data/gravacao.h"
 #include "data/parametros.h"
 
 #include <filesystem>
@@ -38,7 +39,7 @@ std::optional<std::string> mensagemPrimeiroAcesso(const TabelaParametros& tabela
 
 // Cuts an agreement name (slot 06) longer than 20 characters and rewrites the parameter
 // file with gravaParametros; a shorter name changes nothing.
-Resultado<void> ajustaNomeConvenio(TabelaParametros& tabela);
+Resultado<void> ajustaNomeConvenio(TabelaParametros& tabela, const AntesDeRenomear& antesDeRenomear = {});
 
 // Removes the report page relatorio.html (any letter case) from the program's folder.
 Resultado<void> apagaPaginaRelatorio(const std::filesystem::path& pastaPrograma);

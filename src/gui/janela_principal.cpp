@@ -103,10 +103,10 @@ void JanelaPrincipal::executaAtivacao() {
         m_itemClientes->setText("Relatório de Funcionários");
         m_itemCliente->setText("Relatório de lançamentos de um Funcionário");
     }
-    if (!passou(m_plataforma, ajustaNomeConvenio(m_tabela))) {
+    if (!passou(m_plataforma, ajustaNomeConvenio(m_tabela, m_plataforma.antesDeRenomear()))) {
         return;
     }
-    (void)passou(m_plataforma, aparaLogAcesso(m_tabela));
+    (void)passou(m_plataforma, aparaLogAcesso(m_tabela, m_plataforma.antesDeRenomear()));
 }
 
 // Reports need clients: without any the menu is off and a debit agreement is told how its

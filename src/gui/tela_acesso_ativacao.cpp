@@ -57,11 +57,13 @@ bool TelaAcesso::configuraPrimeiraExecucao() {
         close();
         return false;
     }
-    return passou(m_plataforma, criaArquivosIniciais(m_pastaPrograma, respostas));
+    return passou(m_plataforma,
+                  criaArquivosIniciais(m_pastaPrograma, respostas, m_plataforma.antesDeRenomear()));
 }
 
 bool TelaAcesso::importaParametros() {
-    if (!passou(m_plataforma, veldra::importaParametros(m_tabela, m_pastaPrograma))) {
+    if (!passou(m_plataforma,
+                veldra::importaParametros(m_tabela, m_pastaPrograma, m_plataforma.antesDeRenomear()))) {
         return false;
     }
     if (m_confirmacao->pergunta(perguntaExcluirDados())) {

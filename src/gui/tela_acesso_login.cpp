@@ -67,7 +67,8 @@ void TelaAcesso::acessa() {
     if (!m_acessoLiberado) {
         return;
     }
-    if (!passou(m_plataforma, registraAcesso(m_tabela, m_plataforma.hoje(), m_plataforma.horaAtual()))) {
+    if (!passou(m_plataforma, registraAcesso(m_tabela, m_plataforma.hoje(), m_plataforma.horaAtual(),
+                                             m_plataforma.antesDeRenomear()))) {
         return;
     }
     m_plataforma.exibeModal(*m_principal);

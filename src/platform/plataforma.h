@@ -9,6 +9,7 @@
 
 #include "common/data.h"
 #include "common/erro.h"
+#include "data/gravacao.h"
 
 #include <filesystem>
 #include <optional>
@@ -52,6 +53,11 @@ public:
 
     // Asks the message loop to stop: the program ends.
     virtual void encerraPrograma() = 0;
+
+    // Called by every rewrite of a file, once the work file is on disk and before it takes
+    // the old file's name; a false answer makes the rewrite fail there, as a crash or a
+    // refused rename would. The real file system always lets the rename go on.
+    virtual AntesDeRenomear antesDeRenomear() { return {}; }
 
     // Looks for the top-level window of another program of class "TMainForm" titled
     // "Tenvoral.exe"; when there is one, brings it to the front and returns true.

@@ -33,6 +33,10 @@ public:
     // user would see it then.
     std::function<void(const std::string&)> aoMostrarMensagem;
 
+    // Every rewrite of a file asks this once its work file is on disk; a false answer makes
+    // the rewrite fail before the rename. Empty: every rewrite goes through.
+    AntesDeRenomear renomeacao;
+
     std::vector<std::string> mensagens; // UTF-8, "\r" kept
     std::vector<std::string> entradas;  // the titles of the prompts, in order
     std::vector<std::string> modais;    // the object names of the windows shown modally
@@ -51,6 +55,7 @@ public:
     std::string padraoDataCurta() override { return padraoData; }
     void encerraPrograma() override { encerrado = true; }
     bool trazOutraInstancia() override;
+    AntesDeRenomear antesDeRenomear() override { return renomeacao; }
 
 private:
     std::deque<std::optional<std::string>> m_entradas; // nothing: Cancel

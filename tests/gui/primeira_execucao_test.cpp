@@ -116,10 +116,6 @@ TEST_F(PrimeiraExecucao, SecondStartCreatesNothingAndALostLogComesBackEmpty) {
     EXPECT_EQ(conteudoDe(m_pasta / "Veldra2.bin"), "CLIENTE\r\n");
 }
 
-bool recusaRenomear(const std::filesystem::path&) {
-    return false;
-}
-
 // A program folder where nothing can be written (the write fails as it does on a
 // read-only folder, also for root): the message tells the file, nothing is left behind,
 // and the screen stays without going on.
@@ -128,9 +124,8 @@ TEST_F(PrimeiraExecucao, FolderThatRefusesTheParameterFile) {
     m_plataforma.respondeEntrada(r.codigo);
     m_plataforma.respondeEntrada(r.nome);
     m_plataforma.respondeEntrada(r.conta);
-    veldra::testes::defineGanchoAntesDeRenomear(recusaRenomear);
+    m_plataforma.renomeacao = [](const std::filesystem::path&) { return false; };
     inicia();
-    veldra::testes::defineGanchoAntesDeRenomear(nullptr);
 
     ASSERT_EQ(m_plataforma.mensagens.size(), 1u);
     EXPECT_EQ(m_plataforma.mensagens[0], "Não foi possível substituir o arquivo " +
