@@ -9,11 +9,19 @@ namespace {
 
 constexpr std::size_t kBlocoGravacao = std::size_t{1} << 20;
 
+constexpr std::string_view kEstiloPagina =
+    "<style>font[face=\"Verdana\"]{font-family:Verdana,\"DejaVu Sans\",\"Liberation Sans\",Arial,sans-serif}"
+    "pre{font-family:\"Courier New\",\"Liberation Mono\",\"DejaVu Sans Mono\",monospace}"
+    "@page{size:A4;margin:12mm 10mm}@media print{pre{font-size:8.5pt;line-height:1.25}}</style>";
+
 void abertura(std::string& s, std::string_view titulo, const Agora& agora, VariantePagina variante) {
     const bool extrato = variante == VariantePagina::Extrato;
     s.append("<html>\r\n");
     s.append("<head>\r\n");
     s.append("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n");
+    // Without Verdana (most Linux desktops) browsers fall back to a serif heading; printing
+    // gets the same paper and size for every report.
+    s.append(kEstiloPagina).append("\r\n");
     s.append(extrato ? "<TITLE>VELDRA9 - RELATORIOS</TITLE>\r\n"
                      : "<TITLE>VELDRA 9 - RELATORIOS</TITLE>\r\n");
     s.append("</head>\r\n");

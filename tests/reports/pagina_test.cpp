@@ -15,6 +15,9 @@ std::string abertura(std::string_view tituloEscapado, bool extrato) {
     const std::string nome = extrato ? "VELDRA9" : "VELDRA 9";
     return "<html>\r\n<head>\r\n"
            "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n"
+           "<style>font[face=\"Verdana\"]{font-family:Verdana,\"DejaVu Sans\",\"Liberation Sans\",Arial,"
+           "sans-serif}pre{font-family:\"Courier New\",\"Liberation Mono\",\"DejaVu Sans Mono\",monospace}"
+           "@page{size:A4;margin:12mm 10mm}@media print{pre{font-size:8.5pt;line-height:1.25}}</style>\r\n"
            "<TITLE>" +
            nome +
            " - RELATORIOS</TITLE>\r\n</head>\r\n"
@@ -54,7 +57,7 @@ TEST_F(Pagina, EmptyBodyGivesOnlyTheOpeningAndClosingLines) {
                             VariantePagina::JanelaPrincipal));
     const std::string pagina = leTudo(m_pagina);
     EXPECT_EQ(pagina, abertura("VELDRA 9  - TRATAMENTO DE RETORNO", false) + kFechamento);
-    EXPECT_EQ(std::count(pagina.begin(), pagina.end(), '\n'), 15);
+    EXPECT_EQ(std::count(pagina.begin(), pagina.end(), '\n'), 16); // 12 opening lines, 4 closing ones
 }
 
 TEST_F(Pagina, StatementVariantHasItsOwnNameAndNoGeradoEm) {
