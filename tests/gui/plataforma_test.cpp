@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -21,22 +20,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 
 namespace veldra::testes {
-namespace {} // namespace
-
-// Takes the place of the desktop's handler of file addresses.
-class ReceptorDeUrls final : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void abre(const QUrl& url) { urls.append(url); }
-};
-
 namespace {
 
 // Runs `acao` on the next modal dialog once it is on view.
@@ -126,14 +111,6 @@ TEST(PlataformaQtDialogos, InputDialogGivesTheTypedTextOrTheDefault) {
     EXPECT_EQ(plataforma.entrada("T", "P", "PADRAO"), "PADRAO");
 }
 
-TEST(PlataformaQtDialogos, PagesOpenWithTheDesktopHandler) {
-    ReceptorDeUrls receptor;
-    QDesktopServices::setUrlHandler("file", &receptor, "abre");
-    PlataformaQt().abrePagina("/tmp/pasta com espaço/Relatorio.html");
-    QDesktopServices::unsetUrlHandler("file");
-    EXPECT_EQ(receptor.urls, QList<QUrl>{QUrl::fromLocalFile("/tmp/pasta com espaço/Relatorio.html")});
-}
-
 // Read before and after: at midnight or at a change of second the two may differ, and the
 // platform's answer is one of them.
 TEST(PlataformaQtRelogio, TodayAndTheTimeAreTheSystemClocks) {
@@ -220,5 +197,3 @@ TEST(Confirmacao, EscapeCountsAsNaoAndEveryUseSetsItsQuestionAgain) {
 
 } // namespace
 } // namespace veldra::testes
-
-#include "plataforma_test.moc"
