@@ -95,7 +95,7 @@ void JanelaPagina::mostra(const std::filesystem::path& pagina, std::string_view 
 }
 
 void JanelaPagina::escolheImpressora() {
-    QPrinter impressora;
+    QPrinter impressora(QPrinter::HighResolution);
     QPrintDialog dialogo(&impressora, this);
     dialogo.setWindowTitle("Imprimir");
     if (dialogo.exec() == QDialog::Accepted) {
@@ -121,7 +121,8 @@ void JanelaPagina::imprime(QPrinter& impressora) const {
     // QTextDocument::print leaves a margin of 2 cm on each side of the printable area.
     const int dpi = impressora.resolution();
     const qreal largura = impressora.pageLayout().paintRectPixels(dpi).width() - 2 * 2 / 2.54 * dpi;
-    const qreal necessaria = medidas.horizontalAdvance(u'M') * (colunas + 1);
+    // A little room over the measure, for the rounding of the glyphs' widths.
+    const qreal necessaria = medidas.horizontalAdvance(u'M') * (colunas + 2) * 1.02;
     if (necessaria > largura) {
         fonte.setPointSizeF(std::max<qreal>(5, 10 * largura / necessaria));
     }
