@@ -73,9 +73,10 @@ bool PrioridadeAtalhos::eventFilter(QObject* objeto, QEvent* evento) {
     }
     // In the window itself Qt's shortcut map runs the items once the override lets it; in a
     // window it owns the map does not look at this menu, so the item runs here on the key.
+    // Dialogs opened over the window (message boxes, the file dialog) keep their keys.
     const bool propria = janela == &m_janela;
-    if (!propria && (sobreposicao || janela->parentWidget() == nullptr ||
-                     janela->parentWidget()->window() != &m_janela)) {
+    if (!propria && (sobreposicao || janela->windowType() != Qt::Window || janela->isModal() ||
+                     janela->parentWidget() == nullptr || janela->parentWidget()->window() != &m_janela)) {
         return false;
     }
     const auto* tecla = static_cast<QKeyEvent*>(evento);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace veldra::testes {
 namespace {
@@ -265,6 +267,17 @@ TEST_F(MainWindow, ShortcutsReachTheMenuFromTheClientStatementWindow) {
         extrato.close();
         delete lista;
         delete caixa;
+
+        // A dialog over the main window (a message box, the file dialog) keeps its keys.
+        QDialog dialogo(&janela);
+        auto* campo = new QLineEdit(&dialogo);
+        QTimer::singleShot(0, &dialogo, [&] {
+            ativa(dialogo);
+            campo->setFocus();
+            QTest::keyClick(campo, Qt::Key_E, Qt::ControlModifier);
+            dialogo.close();
+        });
+        dialogo.exec();
     }});
     EXPECT_EQ(acionados,
               (std::vector<std::string>{"RelatriodoArquivoasergerado1", "RelatriodoltimoLOGgerado1",
