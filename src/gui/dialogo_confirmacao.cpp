@@ -1,5 +1,6 @@
 #include "gui/dialogo_confirmacao.h"
 
+#include "platform/atalhos.h"
 #include "platform/fontes.h"
 #include "platform/plataforma.h"
 #include "platform/tela.h"
@@ -30,6 +31,8 @@ DialogoConfirmacao::DialogoConfirmacao(Plataforma& plataforma)
     m_segundaLinha->setGeometry(8, 38, 344, 20);
     m_sim->setGeometry(72, 76, 89, 33);
     m_nao->setGeometry(200, 76, 89, 33);
+    // Esc answers "NÃO".
+    teclasDoWindows(*this, m_nao);
     connect(m_sim, &QPushButton::clicked, this, &DialogoConfirmacao::respondeSim);
     connect(m_nao, &QPushButton::clicked, this, &DialogoConfirmacao::respondeNao);
 }

@@ -2,6 +2,7 @@
 
 #include "desktop/dialogos_data.h"
 #include "gui/janela_principal.h"
+#include "platform/atalhos.h"
 #include "platform/campos.h"
 #include "platform/fontes.h"
 #include "platform/plataforma.h"
@@ -43,6 +44,7 @@ DialogoData::DialogoData(Plataforma& plataforma)
     aoSairDoCampo(*m_data, [this] { saiDaData(); });
     setTabOrder(m_data, m_ok);
     setTabOrder(m_ok, m_cancela);
+    teclasDoWindows(*this, m_cancela);
     connect(m_ok, &QPushButton::clicked, this, &DialogoData::confirma);
     connect(m_cancela, &QPushButton::clicked, this, &DialogoData::cancela);
 }

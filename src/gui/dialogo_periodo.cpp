@@ -2,6 +2,7 @@
 
 #include "desktop/dialogos_data.h"
 #include "gui/janela_principal.h"
+#include "platform/atalhos.h"
 #include "platform/campos.h"
 #include "platform/fontes.h"
 #include "platform/plataforma.h"
@@ -50,6 +51,8 @@ DialogoPeriodo::DialogoPeriodo(Plataforma& plataforma)
     aoSairDoCampo(*m_fim, [this] { saiDaDataFinal(); });
     setTabOrder(m_inicio, m_fim);
     setTabOrder(m_fim, m_ok);
+    // No cancel button: Esc closes the dialog without a period.
+    teclasDoWindows(*this);
     connect(m_ok, &QPushButton::clicked, this, &DialogoPeriodo::confirma);
 }
 

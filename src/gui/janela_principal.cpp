@@ -147,7 +147,7 @@ void JanelaPrincipal::abrePerguntas() {
     const auto pagina =
         paginaPerguntas(m_valores.PastaPrograma, std::string_view(conteudo.data(), conteudo.size()));
     if (passou(m_plataforma, pagina)) {
-        m_plataforma.abrePagina(*pagina);
+        m_plataforma.abrePagina(*pagina, "VELDRA 9 - Dúvidas frequentes"_w);
     }
 }
 

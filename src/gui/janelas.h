@@ -1,7 +1,8 @@
 #pragma once
 
-// The program's six windows, each created once, hidden, in a fixed order: access screen,
-// main window, client statement, date dialog, confirmation dialog, date-range dialog.
+// The program's windows, each created once, hidden, in a fixed order: access screen, main
+// window, client statement, date dialog, confirmation dialog, date-range dialog; then the
+// page window, which shows a page the desktop could not open.
 
 #include "data/parametros.h"
 
@@ -17,6 +18,7 @@ class JanelaExtratoCliente;
 class DialogoData;
 class DialogoConfirmacao;
 class DialogoPeriodo;
+class JanelaPagina;
 
 class Janelas final {
 public:
@@ -30,8 +32,10 @@ public:
     JanelaExtratoCliente& extrato() { return *m_extrato; }
     DialogoData& dialogoData() { return *m_data; }
     DialogoPeriodo& dialogoPeriodo() { return *m_periodo; }
+    JanelaPagina& pagina() { return *m_pagina; }
 
 private:
+    Plataforma& m_plataforma;
     TabelaParametros m_tabela;
     std::unique_ptr<TelaAcesso> m_acesso;
     std::unique_ptr<JanelaPrincipal> m_principal;
@@ -39,6 +43,7 @@ private:
     std::unique_ptr<DialogoData> m_data;
     std::unique_ptr<DialogoConfirmacao> m_confirmacao;
     std::unique_ptr<DialogoPeriodo> m_periodo;
+    JanelaPagina* m_pagina; // a child window of the main window, which deletes it
 };
 
 // The program: unless another program's "TMainForm"/"Tenvoral.exe" window was brought to the

@@ -6,8 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication aplicacao(argc, argv);
@@ -15,10 +13,7 @@ int main(int argc, char* argv[]) {
     // The access screen ends the program itself when it closes.
     aplicacao.setQuitOnLastWindowClosed(false);
     veldra::fechaComAltF4SemGerenciador(aplicacao);
-    QTranslator traducao;
-    if (traducao.load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&traducao);
-    }
+    veldra::traduzQt(aplicacao);
 
     // The program works from its folder, as a Windows program started from its icon does:
     // a data folder left empty in the parameters means this folder.

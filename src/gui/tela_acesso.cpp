@@ -2,6 +2,7 @@
 
 #include "desktop/acesso.h"
 #include "gui/desenhos.h"
+#include "platform/atalhos.h"
 #include "platform/campos.h"
 #include "platform/fontes.h"
 #include "platform/plataforma.h"
@@ -80,9 +81,7 @@ void TelaAcesso::criaComponentes() {
     tornaMaiusculo(*m_usuario);
     tornaMaiusculo(*m_senha);
     mostraComoSenha(*m_senha);
-    // Enter on a focused button presses it, as on Windows.
-    m_acessar->setAutoDefault(true);
-    m_sair->setAutoDefault(true);
+    teclasDoWindows(*this);
     setTabOrder(m_usuario, m_senha);
     setTabOrder(m_senha, m_sair);
     setTabOrder(m_sair, m_acessar);

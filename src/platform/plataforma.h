@@ -12,6 +12,7 @@
 #include "data/gravacao.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,13 +34,25 @@ public:
                                 std::string_view padrao) = 0;
 
     // The open-file dialog. `filtros` pairs a type name with its pattern, all separated by
-    // "|" ("Remessa|*.rem|Todos|*.*"). Nothing when the user gives up.
+    // "|" ("Remessa|*.rem|Todos|*.*"); the dialog lists them as "Remessa (*.rem)" and starts
+    // on the first. The desktop's own dialog where it has one, otherwise Qt's, in Portuguese,
+    // where a full path typed into the name field and Enter picks the file. Nothing when the
+    // user gives up.
     virtual std::optional<std::filesystem::path> escolheArquivo(std::string_view titulo,
                                                                 std::string_view filtros) = 0;
 
-    // Opens a file (a report or help page) with the desktop's default handler. Whether the
-    // handler could be started is not reported.
-    virtual void abrePagina(const std::filesystem::path& arquivo) = 0;
+    // Opens a page (a report or the questions page) with the desktop's default handler and
+    // returns at once, without waiting for the handler. When the desktop cannot open it (no
+    // handler, no browser, a browser that refuses to start), the page and `titulo`
+    // (Windows-1252, the window title to show it under) go later, from the event loop, to
+    // what aoNaoAbrirPagina set; the page file stays where it is. A handler that keeps
+    // running while the browser is open has opened the page.
+    virtual void abrePagina(const std::filesystem::path& arquivo, std::string_view titulo) = 0;
+
+    // What shows a page the desktop could not open (the program's page window). Nothing set:
+    // such a page is not shown.
+    using MostraPagina = std::function<void(const std::filesystem::path& arquivo, std::string_view titulo)>;
+    void aoNaoAbrirPagina(MostraPagina mostra) { m_mostraPagina = std::move(mostra); }
 
     // Shows the window modally and returns when it has been hidden or closed.
     virtual void exibeModal(QWidget& janela) = 0;
@@ -62,6 +75,17 @@ public:
     // Looks for the top-level window of another program of class "TMainForm" titled
     // "Tenvoral.exe"; when there is one, brings it to the front and returns true.
     virtual bool trazOutraInstancia() = 0;
+
+protected:
+    // What an implementation calls when the desktop could not open a page.
+    void paginaNaoAberta(const std::filesystem::path& arquivo, std::string_view titulo) {
+        if (m_mostraPagina) {
+            m_mostraPagina(arquivo, titulo);
+        }
+    }
+
+private:
+    MostraPagina m_mostraPagina;
 };
 
 // True when the step succeeded; otherwise its error is shown in a message box.

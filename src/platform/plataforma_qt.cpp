@@ -7,13 +7,14 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTime>
-#include <QUrl>
+#include <QTranslator>
 
 namespace veldra {
 
@@ -21,6 +22,11 @@ namespace {
 
 // The title of the program's message boxes.
 const char* const kTituloPrograma = "VELDRA 9";
+
+// xdg-open runs under a shell of its own, which waits for it: when the program ends while a
+// browser keeps xdg-open running, only that shell is stopped and the page stays open. A
+// missing xdg-open ends the shell with status 127.
+const char* const kAbreComXdgOpen = "xdg-open \"$1\"; exit $?";
 
 QWidget* janelaAtiva() {
     QWidget* modal = QApplication::activeModalWidget();
@@ -36,6 +42,26 @@ QString filtrosQt(std::string_view filtros) {
         saida.append(partes[i] + " (" + QString(partes[i + 1]).replace(u';', u' ') + ")");
     }
     return saida.join(";;");
+}
+
+QTranslator* traduzQt(QCoreApplication& aplicacao) {
+    auto* traducao = new QTranslator(&aplicacao);
+    if (!traducao->load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traducao;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(traducao);
+    return traducao;
+}
+
+PlataformaQt::PlataformaQt() : m_aberturas(std::make_unique<QObject>()) {}
+
+PlataformaQt::~PlataformaQt() {
+    for (QProcess* processo : m_aberturas->findChildren<QProcess*>()) {
+        processo->disconnect();
+        processo->kill();
+        processo->waitForFinished(1000);
+    }
 }
 
 void PlataformaQt::mensagem(std::string_view texto) {
@@ -64,16 +90,39 @@ std::string PlataformaQt::entrada(std::string_view titulo, std::string_view perg
 
 std::optional<std::filesystem::path> PlataformaQt::escolheArquivo(std::string_view titulo,
                                                                   std::string_view filtros) {
-    const QString arquivo =
-        QFileDialog::getOpenFileName(janelaAtiva(), paraQt(titulo), {}, filtrosQt(filtros));
+    const QString tipos = filtrosQt(filtros);
+    QString tipo = tipos.section(";;", 0, 0);
+    const QString arquivo = QFileDialog::getOpenFileName(janelaAtiva(), paraQt(titulo), {}, tipos, &tipo);
     if (arquivo.isEmpty()) {
         return std::nullopt;
     }
     return std::filesystem::path(arquivo.toStdString());
 }
 
-void PlataformaQt::abrePagina(const std::filesystem::path& arquivo) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(arquivo.string())));
+void PlataformaQt::abrePagina(const std::filesystem::path& arquivo, std::string_view titulo) {
+    auto* processo = new QProcess(m_aberturas.get());
+    processo->setProgram("/bin/sh");
+    processo->setArguments({"-c", kAbreComXdgOpen, "xdg-open", QString::fromStdString(arquivo.string())});
+    // What the browser prints is not kept; xdg-open's complaints reach the terminal.
+    processo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    processo->setStandardInputFile(QProcess::nullDevice());
+    processo->setStandardOutputFile(QProcess::nullDevice());
+    const auto naoAbriu = [this, arquivo, titulo = std::string(titulo)] { paginaNaoAberta(arquivo, titulo); };
+    QObject::connect(processo, &QProcess::errorOccurred, processo,
+                     [processo, naoAbriu](QProcess::ProcessError erro) {
+                         if (erro == QProcess::FailedToStart) {
+                             processo->deleteLater();
+                             naoAbriu();
+                         }
+                     });
+    QObject::connect(processo, &QProcess::finished, processo,
+                     [processo, naoAbriu](int codigo, QProcess::ExitStatus estado) {
+                         processo->deleteLater();
+                         if (estado != QProcess::NormalExit || codigo != 0) {
+                             naoAbriu();
+                         }
+                     });
+    processo->start();
 }
 
 void PlataformaQt::exibeModal(QWidget& janela) {

@@ -3,17 +3,23 @@
 #include "ambiente.h"
 #include "common/texto.h"
 #include "gui/janela_extrato_cliente.h"
+#include "gui/janela_pagina.h"
 #include "gui/janela_principal.h"
 #include "gui/tela_acesso.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 
 namespace veldra::testes {
 namespace {
@@ -230,6 +236,54 @@ TEST_F(MainWindow, ShortcutsReachTheMenuWhileALineEditHasTheFocus) {
     EXPECT_EQ(m_plataforma.mensagens, std::vector<std::string>(6, kIndisponivel));
 }
 
+// The menu's shortcuts also work from the windows the main window owns: the client
+// statement, with the focus in its drop-down list (an editable one holds a line edit) or
+// its tick box.
+TEST_F(MainWindow, ShortcutsReachTheMenuFromTheClientStatementWindow) {
+    std::vector<std::string> acionados;
+    acessa({[&](JanelaPrincipal& janela) {
+        for (QAction* acao : relatorios(janela).actions()) {
+            // What the items do is not the point here: each records that it ran.
+            QObject::disconnect(acao, &QAction::triggered, nullptr, nullptr);
+            QObject::connect(acao, &QAction::triggered,
+                             [&acionados, acao] { acionados.push_back(acao->objectName().toStdString()); });
+        }
+        QWidget& extrato = m_janelas->extrato();
+        auto* lista = new QComboBox(&extrato);
+        lista->setEditable(true);
+        auto* caixa = new QCheckBox("Removidos", &extrato);
+        caixa->move(0, 40);
+        extrato.show();
+        ativa(extrato);
+        for (QWidget* controle : {static_cast<QWidget*>(lista), static_cast<QWidget*>(caixa)}) {
+            controle->setFocus();
+            ASSERT_TRUE(QApplication::focusWidget() == controle ||
+                        QApplication::focusWidget() == lista->lineEdit());
+            for (const Qt::Key tecla : {Qt::Key_E, Qt::Key_O}) {
+                QTest::keyClick(QApplication::focusWidget(), tecla, Qt::ControlModifier);
+            }
+        }
+        EXPECT_EQ(lista->currentText(), "");
+        extrato.close();
+        delete lista;
+        delete caixa;
+
+        // A dialog over the main window (a message box, the file dialog) keeps its keys.
+        QDialog dialogo(&janela);
+        auto* campo = new QLineEdit(&dialogo);
+        QTimer::singleShot(0, &dialogo, [&] {
+            ativa(dialogo);
+            campo->setFocus();
+            QTest::keyClick(campo, Qt::Key_E, Qt::ControlModifier);
+            dialogo.close();
+        });
+        dialogo.exec();
+    }});
+    EXPECT_EQ(acionados,
+              (std::vector<std::string>{"RelatriodoArquivoasergerado1", "RelatriodoltimoLOGgerado1",
+                                        "RelatriodoArquivoasergerado1", "RelatriodoltimoLOGgerado1"}));
+}
+
 TEST_F(MainWindow, ReportItemsAreNotYetAvailableAndSairClosesTheWindow) {
     acessa({[](JanelaPrincipal& janela) {
         for (const QAction* acao : relatorios(janela).actions()) {
@@ -260,6 +314,20 @@ TEST_F(MainWindow, QuestionsLabelWritesAndOpensTheQuestionsPage) {
     const std::string pagina = conteudoDe(m_pasta / "perguntas.html");
     EXPECT_NE(pagina.find("<title>VELDRA 9 - Dúvidas frequentes</title>"), std::string::npos);
     EXPECT_NE(pagina.find("códigos de retorno"), std::string::npos);
+}
+
+// A desktop that cannot open the questions page: the page window shows it.
+TEST_F(MainWindow, QuestionsPageTheDesktopCannotOpenShowsInThePageWindow) {
+    m_plataforma.paginasNaoAbrem = true;
+    acessa({[&](JanelaPrincipal& janela) {
+        QTest::mouseClick(&componente<QLabel>(janela, "Label6"), Qt::LeftButton);
+        JanelaPagina& pagina = m_janelas->pagina();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pagina.isVisible(); }));
+        EXPECT_EQ(pagina.windowTitle(), "VELDRA 9 - Dúvidas frequentes");
+        EXPECT_TRUE(componente<QTextEdit>(pagina, "Texto").toPlainText().contains("Como entro no programa?"));
+        pagina.close();
+    }});
+    EXPECT_EQ(m_plataforma.titulosPaginas, std::vector<std::string>{"VELDRA 9 - Dúvidas frequentes"});
 }
 
 TEST_F(MainWindow, UnreadableClientFileStopsTheActivation) {

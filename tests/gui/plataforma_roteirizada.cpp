@@ -54,8 +54,14 @@ std::optional<std::filesystem::path> PlataformaRoteirizada::escolheArquivo(std::
     return std::nullopt;
 }
 
-void PlataformaRoteirizada::abrePagina(const std::filesystem::path& arquivo) {
+void PlataformaRoteirizada::abrePagina(const std::filesystem::path& arquivo, std::string_view titulo) {
     paginas.push_back(arquivo);
+    titulosPaginas.push_back(paraUtf8(titulo));
+    if (paginasNaoAbrem) {
+        QTimer::singleShot(0, m_contexto.get(), [this, arquivo, titulo = std::string(titulo)] {
+            paginaNaoAberta(arquivo, titulo);
+        });
+    }
 }
 
 namespace {

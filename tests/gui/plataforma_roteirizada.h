@@ -6,8 +6,10 @@
 
 #include "platform/plataforma.h"
 
+#include <QObject>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,9 @@ public:
     std::string horaFixa = "14:05:33";
     std::string padraoData = "dd/MM/yyyy";
     bool outraInstancia = false;
+    // The desktop cannot open pages: each one goes, from the event loop, to what shows a
+    // page the desktop could not open (the page window).
+    bool paginasNaoAbrem = false;
 
     // Runs as each message box would show, with its text; the window behind it is as the
     // user would see it then.
@@ -41,6 +46,7 @@ public:
     std::vector<std::string> entradas;  // the titles of the prompts, in order
     std::vector<std::string> modais;    // the object names of the windows shown modally
     std::vector<std::filesystem::path> paginas;
+    std::vector<std::string> titulosPaginas; // UTF-8
     int janelasTrazidas = 0;
     bool encerrado = false;
 
@@ -48,7 +54,7 @@ public:
     std::string entrada(std::string_view titulo, std::string_view pergunta, std::string_view padrao) override;
     std::optional<std::filesystem::path> escolheArquivo(std::string_view titulo,
                                                         std::string_view filtros) override;
-    void abrePagina(const std::filesystem::path& arquivo) override;
+    void abrePagina(const std::filesystem::path& arquivo, std::string_view titulo) override;
     void exibeModal(QWidget& janela) override;
     Data hoje() override { return hojeFixo; }
     std::string horaAtual() override { return horaFixa; }
@@ -58,6 +64,8 @@ public:
     AntesDeRenomear antesDeRenomear() override { return renomeacao; }
 
 private:
+    // What the pages that fail wait on: gone with the platform, their failure goes too.
+    std::unique_ptr<QObject> m_contexto = std::make_unique<QObject>();
     std::deque<std::optional<std::string>> m_entradas; // nothing: Cancel
     std::deque<std::function<void(QWidget&)>> m_acoes;
 };

@@ -9,9 +9,10 @@
 #include "platform/texto_qt.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,22 +22,9 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
+#include <QTranslator>
 
 namespace veldra::testes {
-namespace {} // namespace
-
-// Takes the place of the desktop's handler of file addresses.
-class ReceptorDeUrls final : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void abre(const QUrl& url) { urls.append(url); }
-};
-
 namespace {
 
 // Runs `acao` on the next modal dialog once it is on view.
@@ -126,12 +114,77 @@ TEST(PlataformaQtDialogos, InputDialogGivesTheTypedTextOrTheDefault) {
     EXPECT_EQ(plataforma.entrada("T", "P", "PADRAO"), "PADRAO");
 }
 
-TEST(PlataformaQtDialogos, PagesOpenWithTheDesktopHandler) {
-    ReceptorDeUrls receptor;
-    QDesktopServices::setUrlHandler("file", &receptor, "abre");
-    PlataformaQt().abrePagina("/tmp/pasta com espaço/Relatorio.html");
-    QDesktopServices::unsetUrlHandler("file");
-    EXPECT_EQ(receptor.urls, QList<QUrl>{QUrl::fromLocalFile("/tmp/pasta com espaço/Relatorio.html")});
+// The open-file dialog of a desktop without one of its own: Qt's, in Portuguese, listing
+// the types as a user reads them and starting on the first; a full path typed into the
+// name field and Enter picks the file, whatever type is chosen.
+// Types as the keyboard does: each key goes to the window and from there where Qt sends a
+// real key (the completer's list, while it is open, sees it first).
+void digitaComoTeclado(QWindow& janela, const QString& texto) {
+    for (const QChar c : texto) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(&janela, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, &janela, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, &janela, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+class EscolhaArquivo : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { m_traducao = traduzQt(*qApp); }
+    void TearDown() override {
+        QCoreApplication::removeTranslator(m_traducao);
+        delete m_traducao;
+    }
+
+    QTranslator* m_traducao = nullptr;
+    PlataformaQt m_plataforma;
+    const PastaTeste m_pasta;
+};
+
+const char* const kFiltros = "Remessa|*.rem|Retorno|*.ret|Folha|*.fol|Texto|*.txt|Todos|*.*";
+
+TEST_P(EscolhaArquivo, TypedFullPathAndEnterPickTheFile) {
+    ASSERT_NE(m_traducao, nullptr) << "qt6-translations-l10n is not installed";
+    const auto pasta = m_pasta / "remessas de março";
+    std::filesystem::create_directory(pasta);
+    const auto arquivo = pasta / GetParam();
+    gravaTudo(arquivo, "0");
+    quandoAbrir<QFileDialog>([&](QFileDialog& dialogo) {
+        EXPECT_EQ(dialogo.windowTitle(), "Escolha o arquivo");
+        const auto& tipos = componente<QComboBox>(dialogo, "fileTypeCombo");
+        QStringList nomes;
+        for (int i = 0; i < tipos.count(); ++i) {
+            nomes.append(tipos.itemText(i));
+        }
+        EXPECT_EQ(nomes, QStringList({"Remessa (*.rem)", "Retorno (*.ret)", "Folha (*.fol)", "Texto (*.txt)",
+                                      "Todos (*.*)"}));
+        EXPECT_EQ(tipos.currentIndex(), 0);
+        EXPECT_EQ(dialogo.selectedNameFilter(), "Remessa (*.rem)");
+        // Qt's own texts in Portuguese.
+        EXPECT_EQ(componente<QLabel>(dialogo, "fileTypeLabel").text(), "Arquivos do tipo:");
+        EXPECT_EQ(componente<QLabel>(dialogo, "lookInLabel").text(), "Procurar em:");
+        auto* botoes = dialogo.findChild<QDialogButtonBox*>("buttonBox");
+        ASSERT_NE(botoes, nullptr);
+        EXPECT_EQ(botoes->button(QDialogButtonBox::Cancel)->text(), "Cancelar");
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+        ASSERT_EQ(QApplication::focusWidget(), &componente<QLineEdit>(dialogo, "fileNameEdit"));
+        digitaComoTeclado(*dialogo.windowHandle(), QString::fromStdString(arquivo.string()));
+        QTest::keyClick(dialogo.windowHandle(), Qt::Key_Return);
+    });
+    EXPECT_EQ(m_plataforma.escolheArquivo("Escolha o arquivo", kFiltros), arquivo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipos, EscolhaArquivo, ::testing::Values("REM0001.rem", "outro.txt"));
+
+TEST_F(EscolhaArquivo, CancelGivesNothing) {
+    quandoAbrir<QFileDialog>([](QFileDialog& dialogo) {
+        dialogo.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Cancel)->click();
+    });
+    EXPECT_EQ(m_plataforma.escolheArquivo("Escolha o arquivo", kFiltros), std::nullopt);
+    quandoAbrir<QFileDialog>([](QFileDialog& dialogo) { QTest::keyClick(&dialogo, Qt::Key_Escape); });
+    EXPECT_EQ(m_plataforma.escolheArquivo("Escolha o arquivo", kFiltros), std::nullopt);
 }
 
 // Read before and after: at midnight or at a change of second the two may differ, and the
@@ -220,5 +273,3 @@ TEST(Confirmacao, EscapeCountsAsNaoAndEveryUseSetsItsQuestionAgain) {
 
 } // namespace
 } // namespace veldra::testes
-
-#include "plataforma_test.moc"
