@@ -8,6 +8,7 @@
 #include "gui/janela_principal.h"
 #include "relatorios_teste.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,6 +141,33 @@ TEST_F(Extrato, TwoClientsOfOneNameAndTheRemovedEntries) {
     EXPECT_TRUE(mesmosBytes(removidos.pagina, paginas[2]));
     EXPECT_NE(paginas[2], paginas[0]);
     EXPECT_TRUE(m_plataforma.mensagens.empty());
+}
+
+// The list's drop-down is part of the window: picking in it with the mouse is a pick, not a
+// return from another window that would empty the list again.
+TEST_F(Extrato, PickWithTheMouseInTheDropDown) {
+    geraDemo();
+    std::string pagina;
+    QString escolhido;
+    acessa({[&](JanelaPrincipal& janela) {
+        abre(janela);
+        QTest::mouseClick(&lista(), Qt::LeftButton);
+        QAbstractItemView* vista = lista().view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
+        // A release right after the list opened is taken as the end of the opening click.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QRect item = vista->visualRect(vista->model()->index(4, 0));
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, item.center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->isVisible(); }));
+        processaEventos();
+        EXPECT_EQ(lista().currentIndex(), 4);
+        EXPECT_TRUE(visualizar().isEnabled());
+        escolhido = lista().currentText().trimmed();
+        clica(extrato(), "BitBtn1");
+        pagina = paginaPrograma();
+        clica(extrato(), "BitBtn2");
+    }});
+    EXPECT_TRUE(mesmosBytes(ferramenta({"cliente", escolhido.toStdString()}).pagina, pagina));
 }
 
 TEST_F(Extrato, EachActivationRefillsTheListAndDisablesVisualizar) {
