@@ -62,7 +62,7 @@ private:
     void habilitaMenu(bool habilitado);
     void abrePerguntas();
     // The report handlers (janela_principal_relatorios.cpp).
-    void executaRelatorio(TipoRelatorio tipo);
+    void relatorioEscolhido(TipoRelatorio tipo);
     bool pedeEntrada(PedidoRelatorio& pedido);
     void abreExtrato();
 

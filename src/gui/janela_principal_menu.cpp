@@ -76,7 +76,7 @@ void JanelaPrincipal::criaMenu() {
         case Papel::Separador:
             break;
         case Papel::Relatorio:
-            connect(acao, &QAction::triggered, this, [this, tipo = item.tipo] { executaRelatorio(tipo); });
+            connect(acao, &QAction::triggered, this, [this, tipo = item.tipo] { relatorioEscolhido(tipo); });
             break;
         case Papel::Extrato:
             connect(acao, &QAction::triggered, this, &JanelaPrincipal::abreExtrato);

@@ -18,14 +18,14 @@ constexpr std::string_view kFiltrosArquivo = "Remessa|*.rem|Retorno|*.ret|Folha|
 
 } // namespace
 
-void JanelaPrincipal::executaRelatorio(TipoRelatorio tipo) {
+void JanelaPrincipal::relatorioEscolhido(TipoRelatorio tipo) {
     PedidoRelatorio pedido;
     pedido.tipo = tipo;
     if (!pedeEntrada(pedido)) {
         return;
     }
     const DesfechoRelatorio desfecho =
-        veldra::executaRelatorio(m_plataforma, pedido, m_tabela, m_valores.PastaPrograma);
+        executaRelatorio(m_plataforma, pedido, m_tabela, m_valores.PastaPrograma);
     if (!desfecho.dataEvento.empty()) {
         m_valores.DataEvento = desfecho.dataEvento;
     }
