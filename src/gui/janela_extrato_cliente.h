@@ -1,16 +1,55 @@
 #pragma once
 
+// The client statement window "Relatório de um cliente": a list of the clients, "Visualizar",
+// "Sair" and the tick box "Só os removidos". It is the one window that stays usable beside
+// the main window, so it is a window of its own with the main window as parent.
+
+#include "data/parametros.h"
+
 #include <QWidget>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QWindow;
 
 namespace veldra {
 
-// The client statement window "Relatório de um cliente". It is the one window that stays
-// usable beside the main window, so it is a window of its own with the main window as parent.
+class Plataforma;
+
 class JanelaExtratoCliente final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit JanelaExtratoCliente(QWidget* principal);
+    JanelaExtratoCliente(Plataforma& plataforma, const TabelaParametros& tabela,
+                         std::filesystem::path pastaPrograma, QWidget* principal);
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void criaComponentes();
+    void focoMudou(QWindow* janela);
+    bool ehDestaJanela(const QWindow* janela) const;
+    void preenche();
+    void visualiza();
+
+    Plataforma& m_plataforma;
+    const TabelaParametros& m_tabela;
+    const std::filesystem::path m_pastaPrograma;
+    // The list's items as the client file holds them (Windows-1252), in the list's order.
+    std::vector<std::string> m_nomes;
+    // Another window of the program had the focus since this one last had it.
+    bool m_outraJanelaAtiva = false;
+    bool m_removidosDisponivel = true;
+
+    QComboBox* m_clientes = nullptr;     // Combo1
+    QPushButton* m_visualizar = nullptr; // BitBtn1
+    QPushButton* m_sair = nullptr;       // BitBtn2
+    QCheckBox* m_soRemovidos = nullptr;  // CheckBox1
 };
 
 } // namespace veldra

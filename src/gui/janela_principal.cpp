@@ -4,6 +4,7 @@
 #include "data/log_acesso.h"
 #include "data/registros.h"
 #include "desktop/regras_janela_principal.h"
+#include "gui/janela_extrato_cliente.h"
 #include "platform/fontes.h"
 #include "platform/plataforma.h"
 #include "platform/rotulos.h"
@@ -65,8 +66,11 @@ void JanelaPrincipal::criaComponentes() {
     m_linkPerguntas->installEventFilter(this);
 }
 
-void JanelaPrincipal::liga(QWidget& extrato) {
+void JanelaPrincipal::liga(JanelaExtratoCliente& extrato, DialogoData& dialogoData,
+                           DialogoPeriodo& dialogoPeriodo) {
     m_extrato = &extrato;
+    m_dialogoData = &dialogoData;
+    m_dialogoPeriodo = &dialogoPeriodo;
 }
 
 void JanelaPrincipal::showEvent(QShowEvent* evento) {
@@ -149,10 +153,6 @@ void JanelaPrincipal::abrePerguntas() {
     if (passou(m_plataforma, pagina)) {
         m_plataforma.abrePagina(*pagina, "VELDRA 9 - Dúvidas frequentes"_w);
     }
-}
-
-void JanelaPrincipal::relatorioIndisponivel() {
-    m_plataforma.mensagem("Relatório ainda não disponível."_w);
 }
 
 } // namespace veldra

@@ -5,6 +5,7 @@
 // characters, trims the access log and guides a user who has no clients yet.
 
 #include "data/parametros.h"
+#include "reports/pedido_relatorio.h"
 #include "reports/relatorio.h"
 
 #include <QMainWindow>
@@ -18,6 +19,9 @@ class QMenu;
 namespace veldra {
 
 class Plataforma;
+class DialogoData;
+class DialogoPeriodo;
+class JanelaExtratoCliente;
 
 // Values the main window holds for the whole run and the report windows read.
 struct ValoresPrincipal {
@@ -39,8 +43,9 @@ class JanelaPrincipal final : public QMainWindow {
 public:
     JanelaPrincipal(Plataforma& plataforma, TabelaParametros& tabela, std::filesystem::path pastaPrograma);
 
-    // The client statement window: coming back from it runs the activation again.
-    void liga(QWidget& extrato);
+    // The windows the menu opens: the client statement window (coming back from it runs the
+    // activation again), the date dialog and the date-range dialog.
+    void liga(JanelaExtratoCliente& extrato, DialogoData& dialogoData, DialogoPeriodo& dialogoPeriodo);
 
     ValoresPrincipal& valores() { return m_valores; }
 
@@ -56,12 +61,17 @@ private:
     bool atualizaMenu();
     void habilitaMenu(bool habilitado);
     void abrePerguntas();
-    void relatorioIndisponivel();
+    // The report handlers (janela_principal_relatorios.cpp).
+    void relatorioEscolhido(TipoRelatorio tipo);
+    bool pedeEntrada(PedidoRelatorio& pedido);
+    void abreExtrato();
 
     Plataforma& m_plataforma;
     TabelaParametros& m_tabela;
     ValoresPrincipal m_valores;
-    QWidget* m_extrato = nullptr;
+    JanelaExtratoCliente* m_extrato = nullptr;
+    DialogoData* m_dialogoData = nullptr;
+    DialogoPeriodo* m_dialogoPeriodo = nullptr;
     bool m_extratoTeveFoco = false;
     bool m_removidosDisponivel = true;
 

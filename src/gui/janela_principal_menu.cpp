@@ -1,4 +1,4 @@
-// The menu "&Relatórios" of the main window.
+// The menu "&Relatórios" of the main window: each item and what choosing it does.
 
 #include "gui/janela_principal.h"
 #include "platform/atalhos.h"
@@ -11,35 +11,51 @@ namespace veldra {
 
 namespace {
 
+// What choosing an item does.
+enum class Papel {
+    Separador,
+    Relatorio, // the report of `tipo`
+    Extrato,   // shows the client statement window
+    Sair,      // closes the main window
+};
+
 struct ItemMenu {
     const char* nome;
     const char* legenda; // nothing for a separator
     const char* atalho;
+    Papel papel;
+    TipoRelatorio tipo = TipoRelatorio::Log;
 };
 
 constexpr ItemMenu kItens[] = {
-    {"RelatriodoArquivoasergerado1", "Arquivo a ser &Gerado - Por Data", "Ctrl+E"},
-    {"RelatriodoArquivoaserGeradoTodos1", "Arquivo a ser Gerado - Todos", "Ctrl+F"},
-    {"N6", nullptr, nullptr},
-    {"Relatriodomovimento1", "Movimento", nullptr},
-    {"Relatriodearquivogerado1", "Arquivo Gerado", nullptr},
-    {"N10", nullptr, nullptr},
-    {"Relatriodetodoslanamentos1", "Todos lançamentos", nullptr},
-    {"RelatriodoslanamentosdeumCLIENTE1", "Lançamentos de um C&liente", nullptr},
-    {"TodososlanamentosRemovidos1", "Todos os lançamentos ( Removidos )", nullptr},
-    {"N11", nullptr, nullptr},
-    {"Relatriodegrupos1", "Grupos", nullptr},
-    {"Relatriodeagncias1", "&Agências", nullptr},
-    {"RelatriodeClientes1", "&Clientes", nullptr},
-    {"N9", nullptr, nullptr},
-    {"RelatriodeLanamentosConcludos1", "Lançamentos Concluídos", "Ctrl+I"},
-    {"RelatriodeLanamentosRejeitados1", "Lançamentos Rejeitados", "Ctrl+J"},
-    {"RelatriodeLanamentosPendentes1", "Lançamentos Pendentes", "Ctrl+L"},
-    {"N8", nullptr, nullptr},
-    {"LucroporCliente1", "Lucro por Cliente", nullptr},
-    {"N12", nullptr, nullptr},
-    {"RelatriodoltimoLOGgerado1", "Último LOG gerado", "Ctrl+O"},
-    {"Sair1", "Sair", nullptr},
+    {"RelatriodoArquivoasergerado1", "Arquivo a ser &Gerado - Por Data", "Ctrl+E", Papel::Relatorio,
+     TipoRelatorio::AGerarData},
+    {"RelatriodoArquivoaserGeradoTodos1", "Arquivo a ser Gerado - Todos", "Ctrl+F", Papel::Relatorio,
+     TipoRelatorio::AGerarTodos},
+    {"N6", nullptr, nullptr, Papel::Separador},
+    {"Relatriodomovimento1", "Movimento", nullptr, Papel::Relatorio, TipoRelatorio::Movimento},
+    {"Relatriodearquivogerado1", "Arquivo Gerado", nullptr, Papel::Relatorio, TipoRelatorio::ArquivoGerado},
+    {"N10", nullptr, nullptr, Papel::Separador},
+    {"Relatriodetodoslanamentos1", "Todos lançamentos", nullptr, Papel::Relatorio, TipoRelatorio::Todos},
+    {"RelatriodoslanamentosdeumCLIENTE1", "Lançamentos de um C&liente", nullptr, Papel::Extrato},
+    {"TodososlanamentosRemovidos1", "Todos os lançamentos ( Removidos )", nullptr, Papel::Relatorio,
+     TipoRelatorio::Removidos},
+    {"N11", nullptr, nullptr, Papel::Separador},
+    {"Relatriodegrupos1", "Grupos", nullptr, Papel::Relatorio, TipoRelatorio::Grupos},
+    {"Relatriodeagncias1", "&Agências", nullptr, Papel::Relatorio, TipoRelatorio::Agencias},
+    {"RelatriodeClientes1", "&Clientes", nullptr, Papel::Relatorio, TipoRelatorio::Clientes},
+    {"N9", nullptr, nullptr, Papel::Separador},
+    {"RelatriodeLanamentosConcludos1", "Lançamentos Concluídos", "Ctrl+I", Papel::Relatorio,
+     TipoRelatorio::Concluidos},
+    {"RelatriodeLanamentosRejeitados1", "Lançamentos Rejeitados", "Ctrl+J", Papel::Relatorio,
+     TipoRelatorio::Rejeitados},
+    {"RelatriodeLanamentosPendentes1", "Lançamentos Pendentes", "Ctrl+L", Papel::Relatorio,
+     TipoRelatorio::Pendentes},
+    {"N8", nullptr, nullptr, Papel::Separador},
+    {"LucroporCliente1", "Lucro por Cliente", nullptr, Papel::Relatorio, TipoRelatorio::Lucro},
+    {"N12", nullptr, nullptr, Papel::Separador},
+    {"RelatriodoltimoLOGgerado1", "Último LOG gerado", "Ctrl+O", Papel::Relatorio, TipoRelatorio::Log},
+    {"Sair1", "Sair", nullptr, Papel::Sair},
 };
 
 } // namespace
@@ -56,13 +72,18 @@ void JanelaPrincipal::criaMenu() {
         if (item.atalho != nullptr) {
             acao->setShortcut(QKeySequence(item.atalho));
         }
-        if (item.legenda == nullptr) {
-            continue;
-        }
-        if (acao->objectName() == "Sair1") {
+        switch (item.papel) {
+        case Papel::Separador:
+            break;
+        case Papel::Relatorio:
+            connect(acao, &QAction::triggered, this, [this, tipo = item.tipo] { relatorioEscolhido(tipo); });
+            break;
+        case Papel::Extrato:
+            connect(acao, &QAction::triggered, this, &JanelaPrincipal::abreExtrato);
+            break;
+        case Papel::Sair:
             connect(acao, &QAction::triggered, this, &QWidget::close);
-        } else {
-            connect(acao, &QAction::triggered, this, &JanelaPrincipal::relatorioIndisponivel);
+            break;
         }
     }
     m_itemCliente = m_relatorios->findChild<QAction*>("RelatriodoslanamentosdeumCLIENTE1");

@@ -14,13 +14,13 @@ namespace veldra {
 Janelas::Janelas(Plataforma& plataforma, std::filesystem::path pastaPrograma)
     : m_plataforma(plataforma), m_acesso(std::make_unique<TelaAcesso>(plataforma, m_tabela, pastaPrograma)),
       m_principal(std::make_unique<JanelaPrincipal>(plataforma, m_tabela, pastaPrograma)),
-      m_extrato(new JanelaExtratoCliente(m_principal.get())),
+      m_extrato(new JanelaExtratoCliente(plataforma, m_tabela, pastaPrograma, m_principal.get())),
       m_data(std::make_unique<DialogoData>(plataforma)),
       m_confirmacao(std::make_unique<DialogoConfirmacao>(plataforma)),
       m_periodo(std::make_unique<DialogoPeriodo>(plataforma)),
       m_pagina(new JanelaPagina(plataforma, m_principal.get())) {
     m_acesso->liga(*m_principal, *m_confirmacao);
-    m_principal->liga(*m_extrato);
+    m_principal->liga(*m_extrato, *m_data, *m_periodo);
     m_plataforma.aoNaoAbrirPagina([this](const std::filesystem::path& pagina, std::string_view titulo) {
         m_pagina->mostra(pagina, titulo);
     });

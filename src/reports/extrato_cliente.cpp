@@ -1,5 +1,6 @@
 #include "reports/extrato_cliente.h"
 
+#include "common/ordem_alfabetica.h"
 #include "common/texto.h"
 #include "reports/pecas.h"
 #include "reports/retorno.h"
@@ -10,21 +11,6 @@ namespace veldra {
 
 using namespace pecas;
 
-namespace {
-
-// The key of the alphabetical order: accents folded, upper case.
-std::string chaveAlfabetica(std::string_view nome) {
-    std::string chave = LimpaTexto(nome);
-    for (char& c : chave) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return chave;
-}
-
-} // namespace
-
 Resultado<std::vector<std::string>> nomesDosClientes(const TabelaParametros& parametros) {
     auto leitor = abreDados(parametros, kArquivoClientes);
     if (!leitor) {
@@ -34,12 +20,14 @@ Resultado<std::vector<std::string>> nomesDosClientes(const TabelaParametros& par
     std::string_view linha;
     while (leitor->proxima(linha)) {
         const std::string_view nome = RegCliente::ler(linha).nome;
-        lista.emplace_back(chaveAlfabetica(nome), std::string(nome));
+        lista.emplace_back(chaveOrdemAlfabetica(nome), std::string(nome));
     }
     if (auto fim = fimDaLeitura(*leitor); !fim) {
         return fim.erro();
     }
-    std::sort(lista.begin(), lista.end());
+    // Names equal but for letter case stay in the order of the file.
+    std::stable_sort(lista.begin(), lista.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> nomes;
     nomes.reserve(lista.size());
     for (auto& [chave, nome] : lista) {

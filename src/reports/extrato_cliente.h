@@ -15,7 +15,8 @@
 namespace veldra {
 
 // The names of the statement's client list: columns 1-40 of every line of the client file,
-// untrimmed, in alphabetical order (letter case and accents aside, then byte order).
+// untrimmed, in the alphabetical order of a sorted list of Windows (common/ordem_alfabetica.h);
+// names that differ only in letter case keep the order of the file.
 Resultado<std::vector<std::string>> nomesDosClientes(const TabelaParametros& parametros);
 
 // Whether a list item matches the name, both without blanks around them.

@@ -225,6 +225,45 @@ caso_demo() {
     espera_fim_do_programa
 }
 
+# Reports of the real program from the menu's shortcuts: each page is written beside the
+# program and handed to the desktop's opener.
+caso_relatorios() {
+    inicia_tela
+    prepara_pasta
+    "$gerador" --demo --pasta "$pasta" >/dev/null || falha "o gerador falhou"
+    inicia_programa
+    local acesso
+    acesso=$(espera_janela '^VELDRA 9 - Acesso$')
+    entra "$acesso"
+    local principal
+    principal=$(espera_janela '^VELDRA 9 - Conv.*2\.8$')
+
+    # "Arquivo a ser Gerado - Todos": no input.
+    ativa "$principal"
+    tecla ctrl+f
+    espera "página aberta" grep -q 'Relatorio.html' "$trabalho/abertos"
+    grep -q 'A SER GERADO EM ' "$pasta/Relatorio.html" || falha "página sem o resumo"
+    [ ! -e "$pasta/relatorio.tmp" ] || falha "relatorio.tmp ficou na pasta"
+
+    # "Arquivo a ser Gerado - Por Data": the date dialog offers today, which has entries in the
+    # demo; Enter takes the date and Enter presses "OK".
+    ativa "$principal"
+    tecla ctrl+e
+    ativa "$(espera_janela '^Digite a data$')"
+    tecla Return
+    tecla Return
+    espera "segunda página" test "$(grep -c 'Relatorio.html' "$trabalho/abertos")" = 2
+    grep -q "PARA $(date +%d/%m/%Y) Gerado em" "$pasta/Relatorio.html" || falha "página sem a data do evento"
+
+    ativa "$principal"
+    tecla alt+F4
+    espera_sumir '^VELDRA 9 - Conv'
+    [ ! -e "$pasta/Relatorio.html" ] || falha "Relatorio.html ficou depois de fechar a janela"
+    ativa "$acesso"
+    tecla alt+F4
+    espera_fim_do_programa
+}
+
 caso_instancia_unica() {
     inicia_tela
     prepara_pasta
@@ -314,6 +353,7 @@ caso_data_errada() {
 case "$caso" in
 primeira-execucao) caso_primeira_execucao ;;
 demo) caso_demo ;;
+relatorios) caso_relatorios ;;
 instancia-unica) caso_instancia_unica ;;
 instancia-sem-gerenciador) caso_instancia_sem_gerenciador ;;
 outro-titulo) caso_outro_titulo ;;

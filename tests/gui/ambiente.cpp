@@ -4,6 +4,7 @@
 #include "data/arquivos.h"
 #include "data/leitor_linhas.h"
 #include "data/parametros.h"
+#include "gui/janela_principal.h"
 #include "gui/tela_acesso.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace veldra::testes {
@@ -119,6 +121,26 @@ void Programa::inicia() {
     m_janelas = iniciaPrograma(m_plataforma, m_pasta);
     ASSERT_NE(m_janelas, nullptr);
     processaEventos();
+}
+
+void Programa::acessa(std::initializer_list<std::function<void(JanelaPrincipal&)>> acoes) {
+    inicia();
+    ativa(m_janelas->acesso());
+    auto& campoUsuario = componente<QLineEdit>(m_janelas->acesso(), "Edit1");
+    auto& campoSenha = componente<QLineEdit>(m_janelas->acesso(), "Edit2");
+    campoUsuario.setFocus();
+    digita(campoUsuario, "KORVEN");
+    QTest::keyClick(&campoUsuario, Qt::Key_Return);
+    digita(campoSenha, "KORVEN");
+    QTest::keyClick(&campoSenha, Qt::Key_Return);
+    processaEventos();
+    for (const auto& acao : acoes) {
+        m_plataforma.aoExibir([acao](QWidget& janela) {
+            acao(static_cast<JanelaPrincipal&>(janela));
+            janela.close();
+        });
+        clica(m_janelas->acesso(), "BitBtn5");
+    }
 }
 
 void trocaSlot(std::vector<std::string>& linhas, int slot, std::string_view valor) {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -77,6 +78,9 @@ protected:
     void escreve(const std::string& nome, std::string_view conteudo);
     // Starts the program in the folder and lets the access screen run its start-up steps.
     void inicia();
+    // Starts the program, logs in and presses "Acessar" once per action; each action runs on
+    // the open main window and closes it.
+    void acessa(std::initializer_list<std::function<void(JanelaPrincipal&)>> acoes);
 
     PlataformaRoteirizada m_plataforma;
     const PastaTeste m_pastaTeste;

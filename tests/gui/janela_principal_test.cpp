@@ -24,8 +24,6 @@
 namespace veldra::testes {
 namespace {
 
-const char* const kIndisponivel = "Relatório ainda não disponível.";
-
 class MainWindow : public Programa {
 protected:
     void SetUp() override {
@@ -33,28 +31,6 @@ protected:
         criaConvenio();
         escreve("Veldra2.bin", "CLIENTE\r\n");
         escreve("Veldra5.bin", "");
-    }
-
-    // Logs in and presses "Acessar" once per action; each action runs on the open main
-    // window and closes it.
-    void acessa(std::initializer_list<std::function<void(JanelaPrincipal&)>> acoes) {
-        inicia();
-        ativa(m_janelas->acesso());
-        auto& campoUsuario = componente<QLineEdit>(m_janelas->acesso(), "Edit1");
-        auto& campoSenha = componente<QLineEdit>(m_janelas->acesso(), "Edit2");
-        campoUsuario.setFocus();
-        digita(campoUsuario, "KORVEN");
-        QTest::keyClick(&campoUsuario, Qt::Key_Return);
-        digita(campoSenha, "KORVEN");
-        QTest::keyClick(&campoSenha, Qt::Key_Return);
-        processaEventos();
-        for (const auto& acao : acoes) {
-            m_plataforma.aoExibir([acao](QWidget& janela) {
-                acao(static_cast<JanelaPrincipal&>(janela));
-                janela.close();
-            });
-            clica(m_janelas->acesso(), "BitBtn5");
-        }
     }
 
     static QMenu& relatorios(const JanelaPrincipal& janela) {
@@ -219,21 +195,36 @@ TEST_F(MainWindow, NoRemovedEntriesFileDisablesItsItemForTheWholeRun) {
 }
 
 // On X11 a focused line edit claims Ctrl+E, Ctrl+U and other keys for itself; the menu's
-// shortcuts must still reach the menu.
+// shortcuts must still reach the menu, each to its own report.
 TEST_F(MainWindow, ShortcutsReachTheMenuWhileALineEditHasTheFocus) {
-    acessa({[](JanelaPrincipal& janela) {
+    acessa({[&](JanelaPrincipal& janela) {
+        // The date dialog and the three period dialogs are closed without a date.
+        for (int i = 0; i < 4; ++i) {
+            m_plataforma.aoExibir([](QWidget& dialogo) { QTest::keyClick(&dialogo, Qt::Key_Escape); });
+        }
         auto* campo = new QLineEdit(janela.centralWidget());
         campo->setText("texto");
         campo->show();
         ativa(janela);
-        campo->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), campo);
         for (const Qt::Key tecla : {Qt::Key_E, Qt::Key_F, Qt::Key_I, Qt::Key_J, Qt::Key_L, Qt::Key_O}) {
+            ativa(janela);
+            campo->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), campo);
             QTest::keyClick(campo, tecla, Qt::ControlModifier);
+            processaEventos();
         }
+        EXPECT_EQ(campo->text(), "texto");
         delete campo;
     }});
-    EXPECT_EQ(m_plataforma.mensagens, std::vector<std::string>(6, kIndisponivel));
+    EXPECT_EQ(m_plataforma.modais,
+              (std::vector<std::string>{"TForm1", "TForm9", "TForm30", "TForm30", "TForm30"}));
+    const std::string semPeriodo = "Não foi selecionado uma data válida !!!!";
+    EXPECT_EQ(m_plataforma.mensagens,
+              (std::vector<std::string>{"Não existem lançamentos pendentes.", semPeriodo, semPeriodo,
+                                        semPeriodo, "Não existe arquivo gerado !!"}));
+    // Only "Arquivo a ser Gerado - Todos" has a page (with its head only); the main window
+    // removed it when it closed.
+    EXPECT_EQ(m_plataforma.paginas, std::vector<std::filesystem::path>{m_pasta / "Relatorio.html"});
 }
 
 // The menu's shortcuts also work from the windows the main window owns: the client
@@ -284,17 +275,12 @@ TEST_F(MainWindow, ShortcutsReachTheMenuFromTheClientStatementWindow) {
                                         "RelatriodoArquivoasergerado1", "RelatriodoltimoLOGgerado1"}));
 }
 
-TEST_F(MainWindow, ReportItemsAreNotYetAvailableAndSairClosesTheWindow) {
+TEST_F(MainWindow, SairClosesTheWindow) {
     acessa({[](JanelaPrincipal& janela) {
-        for (const QAction* acao : relatorios(janela).actions()) {
-            if (!acao->isSeparator() && acao->objectName() != "Sair1") {
-                const_cast<QAction*>(acao)->trigger();
-            }
-        }
         item(janela, "Sair1").trigger();
         EXPECT_FALSE(janela.isVisible());
     }});
-    EXPECT_EQ(m_plataforma.mensagens, std::vector<std::string>(15, kIndisponivel));
+    EXPECT_TRUE(m_plataforma.mensagens.empty());
 }
 
 TEST_F(MainWindow, ClosingRemovesTheReportPage) {

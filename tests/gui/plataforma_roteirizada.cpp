@@ -14,6 +14,7 @@ namespace veldra::testes {
 PlataformaRoteirizada::~PlataformaRoteirizada() {
     EXPECT_TRUE(m_entradas.empty()) << m_entradas.size() << " scripted answer(s) never asked for";
     EXPECT_TRUE(m_acoes.empty()) << m_acoes.size() << " scripted modal window(s) never shown";
+    EXPECT_TRUE(m_arquivos.empty()) << m_arquivos.size() << " scripted file(s) never asked for";
 }
 
 void PlataformaRoteirizada::respondeEntrada(std::string textoUtf8) {
@@ -26,6 +27,10 @@ void PlataformaRoteirizada::cancelaEntrada() {
 
 void PlataformaRoteirizada::aoExibir(std::function<void(QWidget&)> acao) {
     m_acoes.push_back(std::move(acao));
+}
+
+void PlataformaRoteirizada::respondeArquivo(std::optional<std::filesystem::path> arquivo) {
+    m_arquivos.push_back(std::move(arquivo));
 }
 
 void PlataformaRoteirizada::mensagem(std::string_view texto) {
@@ -49,9 +54,15 @@ std::string PlataformaRoteirizada::entrada(std::string_view titulo, std::string_
 }
 
 std::optional<std::filesystem::path> PlataformaRoteirizada::escolheArquivo(std::string_view titulo,
-                                                                           std::string_view) {
-    ADD_FAILURE() << "file dialog nobody scripted: \"" << paraUtf8(titulo) << "\"";
-    return std::nullopt;
+                                                                           std::string_view filtros) {
+    dialogosArquivo.push_back(paraUtf8(titulo) + "|" + paraUtf8(filtros));
+    if (m_arquivos.empty()) {
+        ADD_FAILURE() << "file dialog nobody scripted: \"" << paraUtf8(titulo) << "\"";
+        return std::nullopt;
+    }
+    auto arquivo = std::move(m_arquivos.front());
+    m_arquivos.pop_front();
+    return arquivo;
 }
 
 void PlataformaRoteirizada::abrePagina(const std::filesystem::path& arquivo, std::string_view titulo) {

@@ -25,6 +25,8 @@ public:
     void cancelaEntrada();
     // The next window shown modally runs `acao` once on view; the action must close it.
     void aoExibir(std::function<void(QWidget&)> acao);
+    // The next file dialog picks this file, or is cancelled (nothing).
+    void respondeArquivo(std::optional<std::filesystem::path> arquivo);
 
     Data hojeFixo{2026, 12, 7};
     std::string horaFixa = "14:05:33";
@@ -49,6 +51,7 @@ public:
     std::vector<std::string> titulosPaginas; // UTF-8
     int janelasTrazidas = 0;
     bool encerrado = false;
+    std::vector<std::string> dialogosArquivo; // title and filters of each file dialog, UTF-8, "|"
 
     void mensagem(std::string_view texto) override;
     std::string entrada(std::string_view titulo, std::string_view pergunta, std::string_view padrao) override;
@@ -68,6 +71,7 @@ private:
     std::unique_ptr<QObject> m_contexto = std::make_unique<QObject>();
     std::deque<std::optional<std::string>> m_entradas; // nothing: Cancel
     std::deque<std::function<void(QWidget&)>> m_acoes;
+    std::deque<std::optional<std::filesystem::path>> m_arquivos;
 };
 
 } // namespace veldra::testes

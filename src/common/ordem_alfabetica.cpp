@@ -1,0 +1,181 @@
+#include "common/ordem_alfabetica.h"
+
+#include <array>
+#include <cstdint>
+
+namespace veldra {
+
+namespace {
+
+// Accent marks, in the order they sort among otherwise equal letters.
+enum Marca : std::uint8_t {
+    Nenhuma = 1,
+    Agudo,
+    Grave,
+    Circunflexo,
+    Til,
+    Trema,
+    Anel,
+    Cedilha,
+    Barra,
+    Caron,
+    Ligadura,
+    Sobrescrito, // ª º ¹ ² ³
+};
+
+// Primary weights: 0 ends a level of the key; blanks, then signs, then digits, then letters.
+constexpr std::uint8_t kPesoBranco = 0x01;
+constexpr std::uint8_t kPrimeiroSinal = 0x02;
+constexpr std::uint8_t kPrimeiroDigito = 0x60;
+constexpr std::uint8_t kPrimeiraLetra = 0x70;
+
+// What one byte contributes to the key: up to two primary weights, each with its mark.
+struct Peso {
+    std::array<std::uint8_t, 2> primario{};
+    std::uint8_t quantos = 0; // 0: passed over
+    std::uint8_t marca = Nenhuma;
+    std::uint8_t dobrado = 0; // the byte with its letter case folded
+};
+
+struct Letra {
+    unsigned char maiuscula; // Windows-1252 byte of the upper-case form
+    const char* base;        // one or two letters A-Z
+    Marca marca;
+};
+
+// The accented and other letters of Windows-1252 above ASCII, by their upper-case form; the
+// lower-case form of each is found by the table below.
+constexpr Letra kLetras[] = {
+    {0xC0, "A", Grave},       {0xC1, "A", Agudo},     {0xC2, "A", Circunflexo}, {0xC3, "A", Til},
+    {0xC4, "A", Trema},       {0xC5, "A", Anel},      {0xC6, "AE", Ligadura},   {0xC7, "C", Cedilha},
+    {0xC8, "E", Grave},       {0xC9, "E", Agudo},     {0xCA, "E", Circunflexo}, {0xCB, "E", Trema},
+    {0xCC, "I", Grave},       {0xCD, "I", Agudo},     {0xCE, "I", Circunflexo}, {0xCF, "I", Trema},
+    {0xD0, "D", Barra},       {0xD1, "N", Til},       {0xD2, "O", Grave},       {0xD3, "O", Agudo},
+    {0xD4, "O", Circunflexo}, {0xD5, "O", Til},       {0xD6, "O", Trema},       {0xD8, "O", Barra},
+    {0xD9, "U", Grave},       {0xDA, "U", Agudo},     {0xDB, "U", Circunflexo}, {0xDC, "U", Trema},
+    {0xDD, "Y", Agudo},       {0xDE, "TH", Ligadura}, {0x8A, "S", Caron},       {0x8C, "OE", Ligadura},
+    {0x8E, "Z", Caron},       {0x9F, "Y", Trema},
+};
+
+// Lower case of the letters above: 0x20 above the upper case, except these.
+constexpr std::pair<unsigned char, unsigned char> kMinusculasForaDoPadrao[] = {
+    {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}};
+
+// Letters that have no upper-case form of their own.
+constexpr Letra kOutrasLetras[] = {
+    {0xDF, "SS", Ligadura},
+    {0x83, "F", Ligadura},
+    {0xAA, "A", Sobrescrito},
+    {0xBA, "O", Sobrescrito},
+};
+
+constexpr unsigned char minuscula(unsigned char maiuscula) {
+    for (const auto& [mai, min] : kMinusculasForaDoPadrao) {
+        if (mai == maiuscula) {
+            return min;
+        }
+    }
+    return static_cast<unsigned char>(maiuscula + 0x20);
+}
+
+bool ehBranco(unsigned c) {
+    // Control characters, the blank, the non-breaking blank and the bytes with no character.
+    return c <= 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D ||
+           c == 0xA0;
+}
+
+bool passaPorCima(unsigned c) {
+    // Hyphen, apostrophe, right single quote (a typed apostrophe), soft hyphen.
+    return c == '-' || c == '\'' || c == 0x92 || c == 0xAD;
+}
+
+Peso letra(const char* base, Marca marca, unsigned char dobrado) {
+    Peso p;
+    for (; *base != '\0'; ++base) {
+        p.primario[p.quantos++] = static_cast<std::uint8_t>(kPrimeiraLetra + (*base - 'A'));
+    }
+    p.marca = marca;
+    p.dobrado = dobrado;
+    return p;
+}
+
+std::array<Peso, 256> montaTabela() {
+    std::array<Peso, 256> t{};
+    for (unsigned c = 0; c < 256; ++c) {
+        t[c].dobrado = static_cast<std::uint8_t>(c);
+    }
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        const char base[] = {c, '\0'};
+        const auto mai = static_cast<unsigned char>(c);
+        t[mai] = letra(base, Nenhuma, mai);
+        t[static_cast<unsigned char>(c - 'A' + 'a')] = letra(base, Nenhuma, mai);
+    }
+    for (const Letra& l : kLetras) {
+        t[l.maiuscula] = letra(l.base, l.marca, l.maiuscula);
+        t[minuscula(l.maiuscula)] = letra(l.base, l.marca, l.maiuscula);
+    }
+    for (const Letra& l : kOutrasLetras) {
+        t[l.maiuscula] = letra(l.base, l.marca, l.maiuscula);
+    }
+    for (unsigned c = '0'; c <= '9'; ++c) {
+        t[c].primario[0] = static_cast<std::uint8_t>(kPrimeiroDigito + (c - '0'));
+        t[c].quantos = 1;
+    }
+    // Superscript digits are their digits.
+    for (const auto& [c, d] : {std::pair{0xB9u, 1}, std::pair{0xB2u, 2}, std::pair{0xB3u, 3}}) {
+        t[c].primario[0] = static_cast<std::uint8_t>(kPrimeiroDigito + d);
+        t[c].quantos = 1;
+        t[c].marca = Sobrescrito;
+    }
+    // What is left is a blank, passed over, or a sign; signs keep their byte order.
+    std::uint8_t sinal = kPrimeiroSinal;
+    for (unsigned c = 0; c < 256; ++c) {
+        if (t[c].quantos != 0) {
+            continue;
+        }
+        if (passaPorCima(c)) {
+            // Last in the folded text: "DAVILA" before "D'AVILA".
+            t[c].dobrado = 0xFF;
+            continue;
+        }
+        t[c].quantos = 1;
+        t[c].primario[0] = ehBranco(c) ? kPesoBranco : sinal++;
+    }
+    return t;
+}
+
+const std::array<Peso, 256>& tabela() {
+    static const std::array<Peso, 256> t = montaTabela();
+    return t;
+}
+
+} // namespace
+
+std::string chaveOrdemAlfabetica(std::string_view texto) {
+    const auto& t = tabela();
+    std::string primario;
+    std::string marcas;
+    std::string dobrado;
+    primario.reserve(texto.size() + 1);
+    marcas.reserve(texto.size() + 1);
+    dobrado.reserve(texto.size());
+    for (const char c : texto) {
+        const Peso& p = t[static_cast<unsigned char>(c)];
+        for (std::uint8_t i = 0; i < p.quantos; ++i) {
+            primario.push_back(static_cast<char>(p.primario[i]));
+            marcas.push_back(static_cast<char>(p.marca));
+        }
+        dobrado.push_back(static_cast<char>(p.dobrado));
+    }
+    // Every weight and mark is above 0, so a text that is the start of another comes first.
+    primario.push_back('\0');
+    marcas.push_back('\0');
+    return primario + marcas + dobrado;
+}
+
+bool antesNaOrdemAlfabetica(std::string_view a, std::string_view b) {
+    // std::string compares its bytes as unsigned.
+    return chaveOrdemAlfabetica(a) < chaveOrdemAlfabetica(b);
+}
+
+} // namespace veldra

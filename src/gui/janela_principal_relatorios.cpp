@@ -1,0 +1,73 @@
+// The report handlers of the main window: each asks for what its report needs (a date, a
+// period, a file), runs the report and shows what came of it.
+
+#include "gui/dialogo_data.h"
+#include "gui/dialogo_periodo.h"
+#include "gui/execucao_relatorio.h"
+#include "gui/janela_extrato_cliente.h"
+#include "gui/janela_principal.h"
+#include "platform/plataforma.h"
+
+namespace veldra {
+
+namespace {
+
+// The main window's file dialog (OpenDialog1).
+constexpr std::string_view kTituloEscolhaArquivo = "Escolha o arquivo";
+constexpr std::string_view kFiltrosArquivo = "Remessa|*.rem|Retorno|*.ret|Folha|*.fol|Texto|*.txt|Todos|*.*";
+
+} // namespace
+
+void JanelaPrincipal::relatorioEscolhido(TipoRelatorio tipo) {
+    PedidoRelatorio pedido;
+    pedido.tipo = tipo;
+    if (!pedeEntrada(pedido)) {
+        return;
+    }
+    const DesfechoRelatorio desfecho =
+        executaRelatorio(m_plataforma, pedido, m_tabela, m_valores.PastaPrograma);
+    if (!desfecho.dataEvento.empty()) {
+        m_valores.DataEvento = desfecho.dataEvento;
+    }
+}
+
+// The report's input, read from its dialog into the request. False when the user gave up
+// where that ends the command silently (the date dialog cancelled, no file chosen); a period
+// dialog closed without "OK" goes on with an empty period, which the report answers.
+bool JanelaPrincipal::pedeEntrada(PedidoRelatorio& pedido) {
+    switch (pedido.tipo) {
+    case TipoRelatorio::AGerarData:
+    case TipoRelatorio::Movimento:
+        if (!m_dialogoData->pedeDataEvento(m_valores)) {
+            return false;
+        }
+        pedido.data = m_valores.DataEvento;
+        return true;
+    case TipoRelatorio::AGerarTodos:
+        pedido.dataEvento = m_valores.DataEvento;
+        return true;
+    case TipoRelatorio::ArquivoGerado:
+        if (auto arquivo = m_plataforma.escolheArquivo(kTituloEscolhaArquivo, kFiltrosArquivo)) {
+            pedido.arquivo = std::move(*arquivo);
+            return true;
+        }
+        return false;
+    default:
+        break;
+    }
+    if (pedePeriodo(pedido.tipo)) {
+        m_dialogoPeriodo->pedePeriodoDesejado(m_valores);
+        pedido.de = m_valores.DataInicial;
+        pedido.ate = m_valores.DataFinal;
+    }
+    return true;
+}
+
+// The statement window stays open beside this one, without blocking it.
+void JanelaPrincipal::abreExtrato() {
+    m_extrato->show();
+    m_extrato->raise();
+    m_extrato->activateWindow();
+}
+
+} // namespace veldra

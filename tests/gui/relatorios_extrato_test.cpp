@@ -1,0 +1,223 @@
+// The client statement window: beside the main window, the client names in alphabetical order
+// with their accents, "Visualizar" only after a pick, the tick box "Só os removidos", the list
+// refilled each time the window becomes active, and its own page.
+
+#include "common/cp1252.h"
+#include "dialogos_teste.h"
+#include "gui/janela_extrato_cliente.h"
+#include "gui/janela_principal.h"
+#include "relatorios_teste.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+namespace veldra::testes {
+namespace {
+
+// A client line: the name filled to 40, an account, an identification and a group.
+std::string linhaCliente(const char* nomeUtf8, const char* conta = "0104001000123450") {
+    std::string linha = deUtf8(nomeUtf8);
+    linha.resize(40, ' ');
+    return linha + conta + "ID-" + std::string(22, ' ') + "GRUPO01   \r\n";
+}
+
+class Extrato : public Relatorios {
+protected:
+    JanelaExtratoCliente& extrato() { return m_janelas->extrato(); }
+    QComboBox& lista() { return componente<QComboBox>(extrato(), "Combo1"); }
+    QPushButton& visualizar() { return componente<QPushButton>(extrato(), "BitBtn1"); }
+    QCheckBox& soRemovidos() { return componente<QCheckBox>(extrato(), "CheckBox1"); }
+
+    // Chooses "Lançamentos de um Cliente" and waits for the window to be the active one.
+    void abre(JanelaPrincipal& janela) {
+        escolheNoMenu(janela, "RelatriodoslanamentosdeumCLIENTE1");
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == extrato().windowHandle(); }));
+        processaEventos();
+    }
+
+    // The list's items without the blanks that fill the names to 40.
+    QStringList itens() {
+        QStringList nomes;
+        for (int i = 0; i < lista().count(); ++i) {
+            nomes.append(lista().itemText(i).trimmed());
+        }
+        return nomes;
+    }
+
+    // Picks the item with the keyboard, as the user does in a drop-down list.
+    void escolhe(int indice) {
+        lista().setFocus();
+        QTest::keyClick(&lista(), Qt::Key_Home);
+        for (int i = 0; i < indice; ++i) {
+            QTest::keyClick(&lista(), Qt::Key_Down);
+        }
+        ASSERT_EQ(lista().currentIndex(), indice);
+    }
+};
+
+TEST_F(Extrato, OpensBesideTheMainWindowWithTheNamesInAlphabeticalOrder) {
+    geraDemo();
+    escreve("Veldra2.bin",
+            linhaCliente("JOÃO DA SILVA") + linhaCliente("ZÉLIA") + linhaCliente("joao batista") +
+                linhaCliente("ANTÔNIO GONÇALVES") + linhaCliente("ÉRICA") + linhaCliente("ÁLVARO LIMA") +
+                linhaCliente("ANTÔNIO GONÇALVES", "0230001000999990") + linhaCliente("Ñandu Reis"));
+    acessa({[&](JanelaPrincipal& janela) {
+        abre(janela);
+        EXPECT_EQ(extrato().objectName(), "TForm8");
+        EXPECT_EQ(extrato().windowTitle(), "Relatório de um cliente");
+        EXPECT_FALSE(extrato().isModal());
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_EQ(componente<QLabel>(extrato(), "Label1").text(), "Escolha o Cliente");
+        EXPECT_FALSE(lista().isEditable());
+        // Accents shown as they are; case and accents aside for the order; names equal but
+        // for nothing stay both.
+        EXPECT_EQ(itens(), (QStringList{"ÁLVARO LIMA", "ANTÔNIO GONÇALVES", "ANTÔNIO GONÇALVES", "ÉRICA",
+                                        "joao batista", "JOÃO DA SILVA", "Ñandu Reis", "ZÉLIA"}));
+        EXPECT_EQ(lista().itemText(0).size(), 40);
+        EXPECT_EQ(lista().currentIndex(), -1);
+        EXPECT_EQ(nomeDoFoco(), "Combo1");
+        EXPECT_FALSE(visualizar().isEnabled());
+        EXPECT_EQ(componente<QPushButton>(extrato(), "BitBtn2").text(), "Sair");
+        EXPECT_EQ(soRemovidos().text(), "Só os removidos");
+        EXPECT_TRUE(soRemovidos().isEnabled());
+        EXPECT_EQ(soRemovidos().palette().color(soRemovidos().foregroundRole()), QColor(Qt::red));
+
+        // A pick enables "Visualizar"; the tab order is the list, "Visualizar", "Sair", the
+        // tick box.
+        escolhe(3);
+        EXPECT_TRUE(visualizar().isEnabled());
+        for (const char* proximo : {"BitBtn1", "BitBtn2", "CheckBox1", "Combo1"}) {
+            tecla(Qt::Key_Tab);
+            EXPECT_EQ(nomeDoFoco(), proximo);
+        }
+
+        // The main window stays usable beside it: a report from its menu while the
+        // statement is open.
+        ativa(janela);
+        escolheNoMenu(janela, "Relatriodegrupos1");
+        EXPECT_EQ(m_plataforma.paginas.size(), 1u);
+        EXPECT_TRUE(extrato().isVisible());
+        clica(extrato(), "BitBtn2");
+        EXPECT_FALSE(extrato().isVisible());
+    }});
+    EXPECT_TRUE(m_plataforma.mensagens.empty());
+}
+
+TEST_F(Extrato, TwoClientsOfOneNameAndTheRemovedEntries) {
+    geraDemo();
+    std::vector<std::string> paginas;
+    acessa({[&](JanelaPrincipal& janela) {
+        abre(janela);
+        const int primeiro = lista().findText("ANTÔNIO GONÇALVES", Qt::MatchStartsWith);
+        ASSERT_GE(primeiro, 0);
+        ASSERT_TRUE(lista().itemText(primeiro + 1).startsWith("ANTÔNIO GONÇALVES"));
+        for (const int indice : {primeiro, primeiro + 1}) {
+            escolhe(indice);
+            clica(extrato(), "BitBtn1");
+            paginas.push_back(paginaPrograma());
+        }
+        clica(extrato(), "CheckBox1");
+        EXPECT_TRUE(soRemovidos().isChecked());
+        clica(extrato(), "BitBtn1");
+        paginas.push_back(paginaPrograma());
+        clica(extrato(), "BitBtn2");
+    }});
+    ASSERT_EQ(paginas.size(), 3u);
+    EXPECT_EQ(m_plataforma.paginas.size(), 3u);
+    // Either item lists the entries of both clients of that name, in the statement's page.
+    const PaginaFerramenta lancamentos = ferramenta({"cliente", "ANTÔNIO GONÇALVES"});
+    EXPECT_TRUE(mesmosBytes(lancamentos.pagina, paginas[0]));
+    EXPECT_TRUE(mesmosBytes(lancamentos.pagina, paginas[1]));
+    EXPECT_NE(paginas[0].find("<TITLE>VELDRA9 - RELATORIOS</TITLE>"), std::string::npos);
+    const PaginaFerramenta removidos = ferramenta({"cliente", "ANTÔNIO GONÇALVES", "--removidos"});
+    EXPECT_TRUE(mesmosBytes(removidos.pagina, paginas[2]));
+    EXPECT_NE(paginas[2], paginas[0]);
+    EXPECT_TRUE(m_plataforma.mensagens.empty());
+}
+
+// The list's drop-down is part of the window: picking in it with the mouse is a pick, not a
+// return from another window that would empty the list again.
+TEST_F(Extrato, PickWithTheMouseInTheDropDown) {
+    geraDemo();
+    std::string pagina;
+    QString escolhido;
+    acessa({[&](JanelaPrincipal& janela) {
+        abre(janela);
+        QTest::mouseClick(&lista(), Qt::LeftButton);
+        QAbstractItemView* vista = lista().view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
+        // A release right after the list opened is taken as the end of the opening click.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QRect item = vista->visualRect(vista->model()->index(4, 0));
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, item.center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->isVisible(); }));
+        processaEventos();
+        EXPECT_EQ(lista().currentIndex(), 4);
+        EXPECT_TRUE(visualizar().isEnabled());
+        escolhido = lista().currentText().trimmed();
+        clica(extrato(), "BitBtn1");
+        pagina = paginaPrograma();
+        clica(extrato(), "BitBtn2");
+    }});
+    EXPECT_TRUE(mesmosBytes(ferramenta({"cliente", escolhido.toStdString()}).pagina, pagina));
+}
+
+TEST_F(Extrato, EachActivationRefillsTheListAndDisablesVisualizar) {
+    geraDemo();
+    acessa({[&](JanelaPrincipal& janela) {
+        abre(janela);
+        const int antes = lista().count();
+        escolhe(2);
+        clica(extrato(), "CheckBox1");
+        ASSERT_TRUE(visualizar().isEnabled());
+        // A client registered meanwhile by the other software.
+        escreve("Veldra2.bin", conteudoDe(m_pasta / "Veldra2.bin") + linhaCliente("AARÃO NOVO"));
+        ativa(janela);
+        ativa(extrato());
+        EXPECT_EQ(lista().count(), antes + 1);
+        EXPECT_EQ(itens().front(), "AARÃO NOVO");
+        EXPECT_EQ(lista().currentIndex(), -1);
+        EXPECT_FALSE(visualizar().isEnabled());
+        EXPECT_TRUE(soRemovidos().isChecked());
+        // Shown again from the menu: the same.
+        escolhe(1);
+        ativa(janela);
+        abre(janela);
+        EXPECT_EQ(lista().currentIndex(), -1);
+        EXPECT_FALSE(visualizar().isEnabled());
+        clica(extrato(), "BitBtn2");
+    }});
+    EXPECT_TRUE(m_plataforma.paginas.empty());
+}
+
+TEST_F(Extrato, NoRemovedEntriesFileDisablesTheTickBoxForTheRun) {
+    geraDemo();
+    std::filesystem::remove(m_pasta / "Veldra5.bin");
+    acessa({[&](JanelaPrincipal& janela) {
+                abre(janela);
+                EXPECT_FALSE(soRemovidos().isEnabled());
+                EXPECT_FALSE(soRemovidos().isChecked());
+                escreve("Veldra5.bin", "");
+                clica(extrato(), "BitBtn2");
+                ativa(janela);
+                abre(janela);
+                EXPECT_FALSE(soRemovidos().isEnabled());
+                clica(extrato(), "BitBtn2");
+            },
+            [&](JanelaPrincipal& janela) {
+                abre(janela);
+                EXPECT_FALSE(soRemovidos().isEnabled());
+                clica(extrato(), "BitBtn2");
+            }});
+}
+
+} // namespace
+} // namespace veldra::testes
