@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -166,12 +165,12 @@ TEST(LimitesGrandes, PeakMemoryOfEveryReportStaysBelow64MB) {
     std::printf("%lu entries, %.0f MB in Veldra3.bin\n", static_cast<unsigned long>(opcoes.lancamentos),
                 static_cast<double>(fs::file_size(pasta / "Veldra3.bin")) / 1e6);
     for (const auto& args : relatorios) {
-        std::vector<std::string> linha = {VELDRA_FERRAMENTA, "--pasta", pasta.caminho().string()};
+        const std::string medida = (pasta / "pico.txt").string();
+        std::vector<std::string> linha = {VELDRA_PICO_MEMORIA, medida, VELDRA_FERRAMENTA, "--pasta",
+                                          pasta.caminho().string()};
         linha.insert(linha.end(), args.begin(), args.end());
         const pid_t pid = ::fork();
         if (pid == 0) {
-            const int nada = ::open("/dev/null", O_WRONLY);
-            ::dup2(nada, STDOUT_FILENO);
             std::vector<char*> argv;
             for (auto& a : linha) {
                 argv.push_back(a.data());
@@ -181,10 +180,13 @@ TEST(LimitesGrandes, PeakMemoryOfEveryReportStaysBelow64MB) {
             ::_exit(127);
         }
         int estado = 0;
-        rusage uso{};
-        ASSERT_EQ(::wait4(pid, &estado, 0, &uso), pid);
-        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << args[0];
-        const double mb = static_cast<double>(uso.ru_maxrss) / 1024.0;
+        ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
+        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        int status = -1;
+        long kib = 0;
+        ASSERT_EQ(std::sscanf(testes::leTudo(medida).c_str(), "%d %ld", &status, &kib), 2);
+        EXPECT_EQ(status, 0) << args[0];
+        const double mb = static_cast<double>(kib) / 1024.0;
         std::printf("%-16s peak %6.1f MB\n", args[0].c_str(), mb);
         if (args[0] != "lucro") {
             EXPECT_LT(mb, 64.0) << args[0];
