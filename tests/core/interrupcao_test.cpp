@@ -72,10 +72,18 @@ TEST(Interrupcao, KilledWhileRewritingEachFileIsOldOrNew) {
     const unsigned semente = std::random_device{}();
     std::mt19937 aleatorio(semente);
     SCOPED_TRACE("seed " + std::to_string(semente));
-    // Most kills land while the program runs its rewrites; a few before it has begun.
-    std::uniform_int_distribution<int> espera(0, 15000);
-    unsigned long nomeAnterior = 0;
-    unsigned long acessoAnterior = 0;
+    // The kills fall anywhere in the time one run takes to start and make three rounds of
+    // rewrites, whatever the build (under the sanitizers the start alone takes longer).
+    const auto inicio = std::chrono::steady_clock::now();
+    const pid_t medida = inicia({VELDRA_REGRAVADOR, pasta.caminho().string(), "3"});
+    int estadoMedida = 0;
+    ASSERT_EQ(::waitpid(medida, &estadoMedida, 0), medida);
+    ASSERT_TRUE(WIFEXITED(estadoMedida) && WEXITSTATUS(estadoMedida) == 0);
+    const auto duracao =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inicio);
+    std::uniform_int_distribution<long> espera(0, duracao.count());
+    unsigned long nomeAnterior = 3;
+    unsigned long acessoAnterior = 3;
     int sobrasDeTrabalho = 0;
     for (int vez = 0; vez < 200; ++vez) {
         // Every other run starts with the log, so that kills fall in both rewrites.
