@@ -1,6 +1,7 @@
 #include "common/erro.h"
 
 #include "common/cp1252.h"
+#include "common/texto.h"
 
 #include <cerrno>
 
@@ -30,6 +31,8 @@ std::string motivo(int codigo) {
         return std::string("erro de entrada/saída"_w);
     case EFBIG:
         return std::string("arquivo grande demais");
+    case EINVAL:
+        return std::string("nome de arquivo inválido"_w);
     default:
         return std::string("erro do sistema ") + std::to_string(codigo);
     }
@@ -38,7 +41,7 @@ std::string motivo(int codigo) {
 } // namespace
 
 std::string nomeParaMensagem(const std::filesystem::path& arquivo) {
-    return deUtf8(arquivo.string());
+    return mostraControles(deUtf8(arquivo.string()));
 }
 
 std::string Erro::mensagem() const {

@@ -28,7 +28,8 @@ struct Erro {
     static Erro deConteudo(std::string mensagem) { return Erro{Tipo::Conteudo, {}, 0, std::move(mensagem)}; }
 };
 
-// The name of a file as the user reads it, in Windows-1252.
+// The name of a file as the user reads it, in Windows-1252; control characters are shown by
+// name ("<NUL>").
 std::string nomeParaMensagem(const std::filesystem::path& arquivo);
 
 template <class T>

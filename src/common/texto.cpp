@@ -132,4 +132,48 @@ std::string ZerosEsquerda(std::string_view texto, std::size_t largura) {
     return s;
 }
 
+namespace {
+
+bool eControle(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+}
+
+} // namespace
+
+std::size_t posicaoControle(std::string_view texto) {
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (eControle(texto[i])) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::string_view nomeControle(char c) {
+    static constexpr std::string_view nomes[] = {
+        "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "TAB", "LF",
+        "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
+        "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US",
+    };
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20) {
+        return nomes[b];
+    }
+    return b == 0x7F ? "DEL" : std::string_view{};
+}
+
+std::string mostraControles(std::string_view texto) {
+    std::string saida;
+    saida.reserve(texto.size());
+    for (const char c : texto) {
+        if (eControle(c)) {
+            saida.append("<").append(nomeControle(c)).append(">");
+        } else {
+            saida.push_back(c);
+        }
+    }
+    return saida;
+}
+
 } // namespace veldra

@@ -83,6 +83,15 @@ inline void acrescentaZerosEsquerda(std::string& linha, std::string_view texto, 
     detail::acrescentaAlinhado(linha, texto, largura, '0', true);
 }
 
+// Control characters: the bytes 0x00-0x1F and 0x7F. The position (0-based) of the first one,
+// or npos.
+std::size_t posicaoControle(std::string_view texto);
+// The name of a control character as a message shows it: "NUL", "TAB", "LF", "CR", "ESC", "DEL"...
+std::string_view nomeControle(char c);
+// The text with each control character written as its name between "<" and ">", so that a
+// message shows it ("/home/<NUL>empresa/").
+std::string mostraControles(std::string_view texto);
+
 // Money texts are never cut: filled with blanks on the left up to `largura`, and kept whole
 // when longer.
 inline void acrescentaValorDireita(std::string& linha, std::string_view valor, std::size_t largura) {

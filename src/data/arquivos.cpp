@@ -35,6 +35,10 @@ std::string textoDePasta(const std::filesystem::path& pasta) {
 
 std::filesystem::path localizaArquivo(const std::filesystem::path& pasta, std::string_view nome) {
     const std::filesystem::path exato = pasta / std::string(nome);
+    // A folder named with a NUL byte would be looked at cut short, in another folder.
+    if (exato.native().find('\0') != std::string::npos) {
+        return exato;
+    }
     std::error_code erro;
     if (std::filesystem::exists(exato, erro)) {
         return exato;
@@ -50,8 +54,10 @@ std::filesystem::path localizaArquivo(const std::filesystem::path& pasta, std::s
 }
 
 bool existeArquivo(const std::filesystem::path& pasta, std::string_view nome) {
+    const std::filesystem::path arquivo = localizaArquivo(pasta, nome);
     std::error_code erro;
-    return std::filesystem::is_regular_file(localizaArquivo(pasta, nome), erro);
+    return arquivo.native().find('\0') == std::string::npos &&
+           std::filesystem::is_regular_file(arquivo, erro);
 }
 
 } // namespace veldra

@@ -177,7 +177,7 @@ private:
 
 Resultado<std::unique_ptr<BlocosArquivo>> BlocosArquivo::abre(const std::filesystem::path& arquivo,
                                                               std::size_t tamanhoBloco) {
-    const int fd = ::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = abreCaminho(arquivo, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return Erro::doSistema(Erro::Tipo::Abrir, arquivo, errno);
     }

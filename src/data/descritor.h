@@ -2,6 +2,10 @@
 
 // A POSIX file descriptor closed with its owner.
 
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace veldra {
@@ -29,5 +33,15 @@ public:
 private:
     int m_fd;
 };
+
+// open(2) of a path. A path holding a NUL byte would reach the system cut at that byte and
+// name another file: it is refused with EINVAL instead, and nothing is opened.
+inline int abreCaminho(const std::filesystem::path& caminho, int flags, mode_t modo = 0) {
+    if (caminho.native().find('\0') != std::string::npos) {
+        errno = EINVAL;
+        return -1;
+    }
+    return ::open(caminho.c_str(), flags, modo);
+}
 
 } // namespace veldra

@@ -58,11 +58,15 @@ SubstituicaoArquivo::~SubstituicaoArquivo() {
 Resultado<SubstituicaoArquivo> SubstituicaoArquivo::inicia(const std::filesystem::path& alvo,
                                                            const std::filesystem::path& trabalho,
                                                            AntesDeRenomear antesDeRenomear) {
+    if (alvo.native().find('\0') != std::string::npos) {
+        return Erro::doSistema(Erro::Tipo::Gravar, alvo, EINVAL);
+    }
     struct stat atual {};
     const bool alvoExiste = ::stat(alvo.c_str(), &atual) == 0;
-    const int fd = ::open(trabalho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = abreCaminho(trabalho, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
-        return Erro::doSistema(Erro::Tipo::Gravar, trabalho, errno);
+        // The user knows the file, not its work file: the message names the file.
+        return Erro::doSistema(Erro::Tipo::Gravar, alvo, errno);
     }
     if (alvoExiste) {
         ::fchmod(fd, atual.st_mode & 07777);
@@ -86,7 +90,7 @@ Resultado<void> SubstituicaoArquivo::grava(std::string_view dados) {
         return Erro::doSistema(Erro::Tipo::Gravar, m_trabalho, errno);
     }
     if (!gravaNoDescritor(m_descritor, dados)) {
-        return falha(Erro::Tipo::Gravar, m_trabalho);
+        return falha(Erro::Tipo::Gravar, m_alvo);
     }
     return {};
 }
@@ -97,16 +101,20 @@ Resultado<void> SubstituicaoArquivo::conclui() {
         return Erro::doSistema(Erro::Tipo::Gravar, m_trabalho, errno);
     }
     if (::fsync(m_descritor) != 0) {
-        return falha(Erro::Tipo::Gravar, m_trabalho);
+        return falha(Erro::Tipo::Gravar, m_alvo);
     }
     const int fd = m_descritor;
     m_descritor = -1;
     if (::close(fd) != 0) {
-        return falha(Erro::Tipo::Gravar, m_trabalho);
+        return falha(Erro::Tipo::Gravar, m_alvo);
     }
+    // A seam that refuses may say why through errno (ENOSPC: the disk filled up); else EIO.
+    errno = 0;
     const bool segue = !m_antesDeRenomear || m_antesDeRenomear(m_trabalho);
     if (!segue) {
-        errno = EIO;
+        if (errno == 0) {
+            errno = EIO;
+        }
         return falha(Erro::Tipo::Substituir, m_alvo);
     }
     if (::rename(m_trabalho.c_str(), m_alvo.c_str()) != 0) {
@@ -129,7 +137,7 @@ Resultado<void> substituiArquivo(const std::filesystem::path& alvo, const std::f
 }
 
 Resultado<void> criaSeAusente(const std::filesystem::path& arquivo) {
-    const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = abreCaminho(arquivo, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         if (errno == EEXIST) {
             return {};
@@ -140,18 +148,10 @@ Resultado<void> criaSeAusente(const std::filesystem::path& arquivo) {
     return {};
 }
 
-Resultado<void> acrescentaAoArquivo(const std::filesystem::path& arquivo, std::string_view texto) {
-    Descritor fd(::open(arquivo.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
-    if (fd.get() < 0) {
-        return Erro::doSistema(Erro::Tipo::Abrir, arquivo, errno);
-    }
-    if (!gravaNoDescritor(fd.get(), texto) || ::fsync(fd.get()) != 0 || fd.fecha() != 0) {
-        return Erro::doSistema(Erro::Tipo::Gravar, arquivo, errno);
-    }
-    return {};
-}
-
 Resultado<void> apagaArquivo(const std::filesystem::path& arquivo) {
+    if (arquivo.native().find('\0') != std::string::npos) {
+        return Erro::doSistema(Erro::Tipo::Apagar, arquivo, EINVAL);
+    }
     if (::unlink(arquivo.c_str()) != 0 && errno != ENOENT) {
         return Erro::doSistema(Erro::Tipo::Apagar, arquivo, errno);
     }

@@ -13,13 +13,14 @@
 namespace veldra {
 
 // Called by a replacement once the work file is complete on disk, just before the rename;
-// when it returns false the replacement fails there, as a crash or a refused rename would.
+// when it returns false the replacement fails there, as a crash or a refused rename would
+// (with the errno it set, such as ENOSPC, or EIO when it set none).
 // Empty (the program's case): the rename goes on. The tests reach that moment through it.
 using AntesDeRenomear = std::function<bool(const std::filesystem::path& trabalho)>;
 
 // Replaces `alvo` with `conteudo` through the work file `trabalho` (same folder). The new
 // file keeps the permissions of the old one. On failure the work file is removed and
-// `alvo` is left as it was.
+// `alvo` is left as it was; the error names `alvo`, the file the user knows.
 Resultado<void> substituiArquivo(const std::filesystem::path& alvo, const std::filesystem::path& trabalho,
                                  std::string_view conteudo, const AntesDeRenomear& antesDeRenomear = {});
 
@@ -56,9 +57,6 @@ bool gravaNoDescritor(int descritor, std::string_view dados);
 
 // Creates `arquivo` with no lines when it does not exist; an existing file is left alone.
 Resultado<void> criaSeAusente(const std::filesystem::path& arquivo);
-
-// Appends the text to an existing file; a missing file is an error.
-Resultado<void> acrescentaAoArquivo(const std::filesystem::path& arquivo, std::string_view texto);
 
 // Removes a file; a file that is already gone is not an error.
 Resultado<void> apagaArquivo(const std::filesystem::path& arquivo);

@@ -1,5 +1,6 @@
 #include "data/leitor_linhas.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -28,14 +29,29 @@ bool LeitorLinhas::entrega(std::string_view& linha, std::string_view texto) {
     if (!texto.empty() && texto.back() == '\r') {
         texto.remove_suffix(1);
     }
+    if (texto.size() > m_limite) {
+        texto = texto.substr(0, m_limite);
+        m_cortou = true;
+    }
     linha = texto;
     ++m_numeroLinha;
     return true;
 }
 
+void LeitorLinhas::guarda(const char* inicio, const char* fim) {
+    const auto tamanho = static_cast<std::size_t>(fim - inicio);
+    const std::size_t espaco = m_limite > m_partida.size() ? m_limite - m_partida.size() : 0;
+    if (tamanho > espaco) {
+        m_cortou = true;
+    }
+    m_partida.append(inicio, std::min(tamanho, espaco));
+    m_emCurso = true;
+}
+
 bool LeitorLinhas::proxima(std::string_view& linha) {
     if (m_partidaEntregue) {
         m_partida.clear();
+        m_emCurso = false;
         m_partidaEntregue = false;
     }
     for (;;) {
@@ -49,14 +65,14 @@ bool LeitorLinhas::proxima(std::string_view& linha) {
             if (lf != nullptr) {
                 const char* inicio = m_pos;
                 m_pos = lf + 1;
-                if (m_partida.empty()) {
+                if (!m_emCurso) {
                     return entrega(linha, std::string_view(inicio, static_cast<std::size_t>(lf - inicio)));
                 }
-                m_partida.append(inicio, lf);
+                guarda(inicio, lf);
                 m_partidaEntregue = true;
                 return entrega(linha, m_partida);
             }
-            m_partida.append(m_pos, m_fim);
+            guarda(m_pos, m_fim);
             m_pos = m_fim;
         }
         if (!m_blocos->proximo(m_pos, m_fim)) {
@@ -65,7 +81,7 @@ bool LeitorLinhas::proxima(std::string_view& linha) {
                 m_falhou = true;
                 return false;
             }
-            if (m_partida.empty()) {
+            if (!m_emCurso) {
                 return false;
             }
             m_partidaEntregue = true;
@@ -79,6 +95,7 @@ Resultado<std::uint64_t> contaLinhas(const std::filesystem::path& arquivo) {
     if (!leitor) {
         return leitor.erro();
     }
+    leitor->limitaLinhas(0);
     std::string_view linha;
     while (leitor->proxima(linha)) {
     }

@@ -23,6 +23,13 @@ public:
     static Resultado<LeitorLinhas> abre(const std::filesystem::path& arquivo,
                                         std::size_t tamanhoBloco = kTamanhoBloco);
 
+    // Lines longer than `maximo` bytes are handed out cut to their first `maximo` bytes; the
+    // rest is skipped without being held, so that a file without line ends (a file of CR
+    // only is one line) does not fill the memory. Without it a line is held whole.
+    void limitaLinhas(std::size_t maximo) { m_limite = maximo; }
+    // Whether a line was cut so far.
+    bool cortou() const { return m_cortou; }
+
     // The next line without its line end; false at the end of the file or on a failure
     // (then falhou() is true and erro() holds it).
     bool proxima(std::string_view& linha);
@@ -36,18 +43,26 @@ public:
 private:
     LeitorLinhas(std::filesystem::path arquivo, std::unique_ptr<BlocosArquivo> blocos);
     bool entrega(std::string_view& linha, std::string_view texto);
+    void guarda(const char* inicio, const char* fim);
 
     std::filesystem::path m_arquivo;
     std::unique_ptr<BlocosArquivo> m_blocos;
     const char* m_pos = nullptr; // unread part of the current block
     const char* m_fim = nullptr;
-    std::string m_partida; // a line that began in an earlier block
+    std::string m_partida;  // a line that began in an earlier block (its first m_limite bytes)
+    bool m_emCurso = false; // such a line is being read
     bool m_partidaEntregue = false;
+    std::size_t m_limite = static_cast<std::size_t>(-1);
+    bool m_cortou = false;
     std::uint64_t m_numeroLinha = 0;
     bool m_falhou = false;
 };
 
-// Counts the lines of a file by the rules above.
+// The longest line a report takes whole: data lines are a few hundred bytes; a longer one is
+// cut (LeitorLinhas::limitaLinhas), its fields being at its start.
+inline constexpr std::size_t kLimiteLinhaRelatorio = std::size_t{4} << 20;
+
+// Counts the lines of a file by the rules above, holding none of them.
 Resultado<std::uint64_t> contaLinhas(const std::filesystem::path& arquivo);
 
 } // namespace veldra

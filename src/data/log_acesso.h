@@ -12,7 +12,8 @@ namespace veldra {
 
 inline constexpr std::size_t kLinhasLog = 20;
 
-// Appends the line (and CR LF) to the log, then trims it. A missing log is an error.
+// Adds the line (and CR LF) at the end of the log and trims it to the last 20 lines, in one
+// rewrite through the work file veldra4.tmp. A missing log is an error.
 Resultado<void> gravaLogAcesso(const TabelaParametros& tabela, std::string_view linha,
                                const AntesDeRenomear& antesDeRenomear = {});
 

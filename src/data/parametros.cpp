@@ -54,7 +54,48 @@ constexpr std::string_view kLinhasPadrao[] = {
     "30:00",
 };
 
+struct SlotCaminho {
+    int slot;
+    std::string_view nome; // Windows-1252
+};
+
+constexpr SlotCaminho kSlotsCaminho[] = {
+    {1, "pasta de remessa"},          {2, "pasta de retorno"}, {3, "pasta de segurança"_w},
+    {4, "programa de transmissão"_w}, {16, "pasta de dados"},
+};
+
+// The refusal of the first path slot that holds a control character, naming the line of
+// `origem` to correct.
+std::optional<Erro> recusaCaminhos(const TabelaParametros& tabela, std::string_view origem) {
+    for (const auto& c : kSlotsCaminho) {
+        if (auto recusa = recusaCaminho(c.slot, tabela[c.slot])) {
+            return Erro::deConteudo(*recusa + "\r" + mensagemCorrecao(c.slot, origem));
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::string mensagemCorrecao(int slot, std::string_view origem) {
+    return "Corrija a linha " + ZerosEsquerda(std::to_string(slot), 2) + " de " + std::string(origem) + ".";
+}
+
+std::optional<std::string> recusaCaminho(int slot, std::string_view valor) {
+    const std::size_t posicao = posicaoControle(valor);
+    if (posicao == std::string_view::npos) {
+        return std::nullopt;
+    }
+    for (const auto& c : kSlotsCaminho) {
+        if (c.slot == slot) {
+            return std::string("O parâmetro "_w) + ZerosEsquerda(std::to_string(slot), 2) + " (" +
+                   std::string(c.nome) + std::string(") contém um caractere de controle ("_w) +
+                   std::string(nomeControle(valor[posicao])) + std::string(") e não pode ser usado: \""_w) +
+                   mostraControles(valor) + "\".";
+        }
+    }
+    return std::nullopt;
+}
 
 std::filesystem::path TabelaParametros::pastaDados() const {
     return pastaDeTexto((*this)[16]);
@@ -85,6 +126,15 @@ Resultado<void> carregaParametros(TabelaParametros& tabela, const std::filesyste
         return leitor.erro();
     }
     tabela.limpa();
+    // A path with a control character names another file than the one written (a NUL byte
+    // cuts it short): nothing of the file is kept, so that no path of it is ever used.
+    const auto recusa = [&]() -> std::optional<Erro> {
+        auto erro = recusaCaminhos(tabela, nomeParaMensagem(leitor->arquivo()));
+        if (erro) {
+            tabela.limpa();
+        }
+        return erro;
+    };
     std::string_view linha;
     while (leitor->proxima(linha)) {
         if (linha.size() < 3 || linha[2] != ':') {
@@ -92,6 +142,9 @@ Resultado<void> carregaParametros(TabelaParametros& tabela, const std::filesyste
         }
         const auto slot = numeroDoSlot(linha.substr(0, 2));
         if (!slot) {
+            if (auto erro = recusa()) {
+                return *erro;
+            }
             return Erro::deConteudo(std::string("Número de parâmetro inválido na linha "_w) +
                                     std::to_string(leitor->numeroLinha()) + " de " +
                                     nomeParaMensagem(leitor->arquivo().filename()) + ": \"" +
@@ -104,6 +157,9 @@ Resultado<void> carregaParametros(TabelaParametros& tabela, const std::filesyste
     }
     if (leitor->falhou()) {
         return leitor->erro();
+    }
+    if (auto erro = recusa()) {
+        return *erro;
     }
     return {};
 }

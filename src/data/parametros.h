@@ -8,6 +8,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,13 +41,22 @@ std::filesystem::path arquivoParametros(const TabelaParametros& tabela,
 
 // Loads the slots. Lines without ":" in column 3 and numbers outside 1-30 are skipped; a later
 // line replaces an earlier one of the same number. A line whose number is not a number stops
-// the load with an error; the slots read until then keep their values.
+// the load with an error; the slots read until then keep their values. A path slot (01 to 04,
+// 16) holding a control character is refused (recusaCaminho) and leaves every slot empty.
 Resultado<void> carregaParametros(TabelaParametros& tabela, const std::filesystem::path& pastaPrograma);
 
 // Rewrites Veldra1.bin in PastaDados from the table: the filled slots in order, the 14
 // default lines when slot 18 is empty, then every line of the current file that begins with
 // "9". Fewer than 16 filled slots leave the file as it was.
 Resultado<void> gravaParametros(const TabelaParametros& tabela, const AntesDeRenomear& antesDeRenomear = {});
+
+// The slots that hold paths (01 to 04, 16) take no control character: a NUL byte would cut the
+// path short and the program would open another file than the one written. The message that
+// names the slot and shows the character ("O parâmetro 16 (pasta de dados) contém um caractere
+// de controle (NUL) e não pode ser usado: \"/home/<NUL>empresa/\"."), or nothing.
+std::optional<std::string> recusaCaminho(int slot, std::string_view valor);
+// "Corrija a linha 16 de ORIGEM."
+std::string mensagemCorrecao(int slot, std::string_view origem);
 
 // The parameter line of one slot: "06:NOME".
 std::string linhaSlot(int slot, std::string_view valor);

@@ -1,11 +1,13 @@
 #include "desktop/importacao.h"
 
 #include "common/cp1252.h"
+#include "common/texto.h"
 #include "data/arquivos.h"
 #include "data/gravacao.h"
 #include "data/leitor_linhas.h"
 #include "data/registros.h"
 
+#include <cctype>
 #include <map>
 #include <string>
 
@@ -39,6 +41,18 @@ Resultado<void> importaParametros(TabelaParametros& tabela, const std::filesyste
         }
         if (leitor->falhou()) {
             return leitor->erro();
+        }
+    }
+    // A path that the next load would refuse is refused here, before Veldra1.bin changes.
+    for (const auto& [numero, linha] : substitutas) {
+        if (linha.size() < 3 || linha[2] != ':' || numero.size() != 2 ||
+            !std::isdigit(static_cast<unsigned char>(numero[0])) ||
+            !std::isdigit(static_cast<unsigned char>(numero[1]))) {
+            continue;
+        }
+        const int slot = std::stoi(numero);
+        if (auto recusa = recusaCaminho(slot, Apara(std::string_view(linha).substr(3)))) {
+            return Erro::deConteudo(*recusa + "\r" + mensagemCorrecao(slot, nomeParaMensagem(importacao)));
         }
     }
 

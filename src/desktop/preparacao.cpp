@@ -14,7 +14,9 @@ void criaPastasFaltantes(const TabelaParametros& tabela) {
     for (const int slot : {1, 2, 3}) {
         const std::filesystem::path pasta = pastaDeTexto(tabela[slot]);
         std::error_code erro;
-        if (!pasta.empty() && !std::filesystem::exists(pasta, erro)) {
+        // (A path with a NUL byte would be created cut short, as another folder.)
+        if (!pasta.empty() && pasta.native().find('\0') == std::string::npos &&
+            !std::filesystem::exists(pasta, erro)) {
             std::filesystem::create_directory(pasta, erro);
         }
     }

@@ -42,10 +42,12 @@ std::optional<std::string> verificaRespostas(const RespostasConvenio& respostas)
 std::optional<std::string> verificaPastaPrograma(const std::filesystem::path& pastaPrograma) {
     const std::string caminho = pastaPrograma.string();
     const std::string guardado = deUtf8(caminho);
-    if (paraUtf8(guardado) == caminho) {
+    // A control character would break the line "16:" of the parameter file, or be refused
+    // when it is loaded.
+    if (paraUtf8(guardado) == caminho && posicaoControle(caminho) == std::string::npos) {
         return std::nullopt;
     }
-    return std::string("O programa não pode ser usado na pasta\r"_w) + guardado +
+    return std::string("O programa não pode ser usado na pasta\r"_w) + mostraControles(guardado) +
            std::string("\rO nome dessa pasta tem caracteres que os arquivos do convênio não conseguem "
                        "guardar.\rCopie o programa para uma pasta cujo nome tenha só letras, números e "
                        "acentos do português e abra-o de novo."_w);

@@ -83,8 +83,15 @@ Resultado<void> ajustaNomeConvenio(TabelaParametros& tabela, const AntesDeRenome
     if (tabela[6].size() <= kTamanhoNome) {
         return {};
     }
-    tabela[6].resize(kTamanhoNome);
-    return gravaParametros(tabela, antesDeRenomear);
+    // The table takes the cut name only with the file: after a failure both keep the long
+    // name, and the next activation tries again.
+    TabelaParametros cortada = tabela;
+    cortada[6].resize(kTamanhoNome);
+    if (auto r = gravaParametros(cortada, antesDeRenomear); !r) {
+        return r;
+    }
+    tabela[6] = cortada[6];
+    return {};
 }
 
 Resultado<void> apagaPaginaRelatorio(const std::filesystem::path& pastaPrograma) {

@@ -38,7 +38,8 @@ Resultado<bool> existemClientes(const TabelaParametros& tabela);
 std::optional<std::string> mensagemPrimeiroAcesso(const TabelaParametros& tabela);
 
 // Cuts an agreement name (slot 06) longer than 20 characters and rewrites the parameter
-// file with gravaParametros; a shorter name changes nothing.
+// file with gravaParametros; a shorter name changes nothing. When the rewrite fails the
+// table keeps the long name too.
 Resultado<void> ajustaNomeConvenio(TabelaParametros& tabela, const AntesDeRenomear& antesDeRenomear = {});
 
 // Removes the report page relatorio.html (any letter case) from the program's folder.

@@ -1,5 +1,6 @@
 #include "reports/corpo.h"
 
+#include "data/descritor.h"
 #include "data/gravacao.h"
 
 #include <cerrno>
@@ -55,7 +56,7 @@ CorpoEmDescritor::~CorpoEmDescritor() {
 
 Resultado<std::unique_ptr<CorpoEmDescritor>>
 CorpoEmDescritor::criaArquivo(const std::filesystem::path& arquivo) {
-    const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = abreCaminho(arquivo, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
         return Erro::doSistema(Erro::Tipo::Gravar, arquivo, errno);
     }

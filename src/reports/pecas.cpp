@@ -110,7 +110,11 @@ void acrescentaDetalheDoDia(std::string& linha, const RegLancamento& reg, char l
 }
 
 Resultado<LeitorLinhas> abreDados(const TabelaParametros& parametros, std::string_view nome) {
-    return LeitorLinhas::abre(parametros.arquivoDados(nome));
+    auto leitor = LeitorLinhas::abre(parametros.arquivoDados(nome));
+    if (leitor) {
+        leitor->limitaLinhas(kLimiteLinhaRelatorio);
+    }
+    return leitor;
 }
 
 } // namespace pecas

@@ -167,6 +167,7 @@ Resultado<ResultadoRelatorio> relatorioLogRetorno(const TabelaParametros& parame
     if (!leitor) {
         return leitor.erro();
     }
+    leitor->limitaLinhas(kLimiteLinhaRelatorio);
     std::string_view linha;
     while (leitor->proxima(linha)) {
         corpo.linha(linha);

@@ -70,15 +70,6 @@ TEST(CriaSeAusente, CreatesEmptyAndLeavesExistingAlone) {
     EXPECT_FALSE(criaSeAusente(pasta / "nada" / "Veldra3.bin"));
 }
 
-TEST(AcrescentaAoArquivo, AppendsAndRefusesAMissingFile) {
-    PastaTeste pasta;
-    pasta.escreve("Veldra4.bin", "a\r\n");
-    ASSERT_TRUE(acrescentaAoArquivo(pasta / "Veldra4.bin", "b\r\n"));
-    EXPECT_EQ(pasta.le("Veldra4.bin"), "a\r\nb\r\n");
-    EXPECT_FALSE(acrescentaAoArquivo(pasta / "veldra9.bin", "b\r\n"));
-    EXPECT_FALSE(pasta.existe("veldra9.bin"));
-}
-
 TEST(LocalizaArquivo, IgnoresLetterCase) {
     PastaTeste pasta;
     pasta.escreve("VELDRA3.BIN", "x");

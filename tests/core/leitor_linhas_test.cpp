@@ -141,3 +141,33 @@ TEST(LeitorLinhas, Count) {
 
 } // namespace
 } // namespace veldra
+
+namespace veldra {
+namespace {
+
+// A line longer than the limit is handed out cut, whatever the blocks; the lines after it
+// are whole; counting holds no line at all.
+TEST_P(LeitorLinhasBlocos, LinesLongerThanTheLimitAreCut) {
+    PastaTeste pasta;
+    const std::string longa(100'000, 'x');
+    pasta.escreve("f.bin", "abc\r\n" + longa + "\r\nde\r\n" + std::string(9, 'y') + "\r");
+    auto leitor = LeitorLinhas::abre(pasta / "f.bin", GetParam());
+    ASSERT_TRUE(leitor);
+    leitor->limitaLinhas(8);
+    Linhas linhas;
+    std::string_view linha;
+    while (leitor->proxima(linha)) {
+        linhas.emplace_back(linha);
+    }
+    EXPECT_EQ(linhas, (Linhas{"abc", "xxxxxxxx", "de", "yyyyyyyy"}));
+    EXPECT_TRUE(leitor->cortou());
+    EXPECT_FALSE(leitor->falhou());
+    EXPECT_EQ(*contaLinhas(pasta / "f.bin"), 4u);
+
+    // A file of CR without LF is one line.
+    pasta.escreve("cr.bin", "a\rb\rc\r");
+    EXPECT_EQ(*contaLinhas(pasta / "cr.bin"), 1u);
+}
+
+} // namespace
+} // namespace veldra

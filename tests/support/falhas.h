@@ -1,0 +1,141 @@
+#pragma once
+
+// What the fault-table tests share: permissions that hold for root too, a full disk, and the
+// data files compared before and after a command.
+//
+// The tests run as root in CI and as a plain user on a developer's machine; every case runs
+// in both:
+// - Permissions: root ignores them, so a root process hands the test folder to the user
+//   "nobody" and checks files as that user (setfsuid, this thread only, given back after).
+// - A full disk: root mounts a small tmpfs and fills it; a plain user cannot mount, and the
+//   write fails instead through the seam of the data layer (AntesDeRenomear), with ENOSPC.
+
+#include "data/gravacao.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <sys/fsuid.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace veldra::testes {
+
+inline constexpr uid_t kNinguem = 65534;
+
+inline bool eRoot() {
+    return ::geteuid() == 0;
+}
+
+// While it lives, file permissions apply to this thread's file operations even for root:
+// the folder tree goes to "nobody" and the thread checks files as "nobody". For a plain user
+// nothing changes: permissions already apply.
+class PermissoesValem final {
+public:
+    explicit PermissoesValem(const std::filesystem::path& pasta) {
+        if (!eRoot()) {
+            return;
+        }
+        for (const auto& entrada : std::filesystem::recursive_directory_iterator(pasta)) {
+            [[maybe_unused]] const int r = ::lchown(entrada.path().c_str(), kNinguem, kNinguem);
+        }
+        [[maybe_unused]] const int r = ::chown(pasta.c_str(), kNinguem, kNinguem);
+        ::setfsgid(kNinguem);
+        ::setfsuid(kNinguem);
+    }
+    PermissoesValem(const PermissoesValem&) = delete;
+    PermissoesValem& operator=(const PermissoesValem&) = delete;
+    ~PermissoesValem() {
+        if (eRoot()) {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
+    }
+};
+
+// Sets the permission bits of a file or folder (0555: read-only folder; 0000: unreadable).
+inline void permissoes(const std::filesystem::path& caminho, mode_t modo) {
+    ASSERT_EQ(::chmod(caminho.c_str(), modo), 0) << caminho;
+}
+
+// A folder whose disk is full. As root: a 64 KiB tmpfs mounted on it, filled by `enche`. As a
+// plain user: an ordinary folder, and `antesDeRenomear` fails every rewrite with ENOSPC.
+class DiscoCheio final {
+public:
+    explicit DiscoCheio(std::filesystem::path pasta) : m_pasta(std::move(pasta)) {
+        std::filesystem::create_directories(m_pasta);
+        if (!eRoot()) {
+            return;
+        }
+        if (::mount("tmpfs", m_pasta.c_str(), "tmpfs", 0, "size=64k,mode=0755") == 0) {
+            m_montado = true;
+        } else {
+            ADD_FAILURE() << "root could not mount a tmpfs on " << m_pasta << " (errno " << errno
+                          << "): the disk is made full through the seam instead";
+        }
+    }
+    DiscoCheio(const DiscoCheio&) = delete;
+    DiscoCheio& operator=(const DiscoCheio&) = delete;
+    ~DiscoCheio() {
+        if (m_montado) {
+            ::umount2(m_pasta.c_str(), MNT_DETACH);
+        }
+    }
+
+    const std::filesystem::path& pasta() const { return m_pasta; }
+    bool real() const { return m_montado; }
+
+    // Takes every free block of the tmpfs.
+    void enche() {
+        if (!m_montado) {
+            return;
+        }
+        std::ofstream enchimento(m_pasta / ".enchimento", std::ios::binary);
+        const std::string bloco(512, 'x');
+        while (enchimento.write(bloco.data(), static_cast<std::streamsize>(bloco.size())) &&
+               enchimento.flush()) {
+        }
+    }
+    // Gives the space back.
+    void esvazia() { std::filesystem::remove(m_pasta / ".enchimento"); }
+
+    // The seam for the rewrites: empty on a real full disk, else one that fails with ENOSPC.
+    AntesDeRenomear antesDeRenomear() const {
+        if (m_montado) {
+            return {};
+        }
+        return [](const std::filesystem::path&) {
+            errno = ENOSPC;
+            return false;
+        };
+    }
+
+private:
+    std::filesystem::path m_pasta;
+    bool m_montado = false;
+};
+
+// Every file under a folder with its bytes (folders as "<pasta>"), to compare before and after.
+inline std::map<std::string, std::string> retrato(const std::filesystem::path& pasta) {
+    std::map<std::string, std::string> arquivos;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {
+        const std::string nome = std::filesystem::relative(e.path(), pasta).string();
+        if (nome == ".enchimento") {
+            continue;
+        }
+        if (e.is_directory()) {
+            arquivos[nome] = "<pasta>";
+            continue;
+        }
+        std::ifstream f(e.path(), std::ios::binary);
+        arquivos[nome] = std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    return arquivos;
+}
+
+} // namespace veldra::testes
