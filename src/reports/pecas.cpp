@@ -85,7 +85,9 @@ std::optional<Intervalo> lePeriodo(const Periodo& periodo) {
 }
 
 Erro erroDeData(const LeitorLinhas& leitor, std::string_view textoData) {
-    std::string m("Data inválida na linha "_w);
+    // Built from a named text: clang 14 crashes on a std::string made straight from "..."_w here.
+    constexpr std::string_view kTextoDataInvalida = "Data inválida na linha "_w;
+    std::string m(kTextoDataInvalida);
     acrescentaNumero(m, leitor.numeroLinha());
     m.append(" de ").append(nomeParaMensagem(leitor.arquivo().filename()));
     m.append(": \"").append(Apara(textoData)).append("\"");

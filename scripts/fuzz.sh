@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and libFuzzer (address and undefined-behaviour
+# sanitizers) in build-fuzz and runs one of them.
+#   scripts/fuzz.sh ALVO [SEGUNDOS] [opções do libFuzzer...]   roda ALVO (padrão: 600 s)
+#   scripts/fuzz.sh --junta ALVO                                 junta o corpus da rodada ao guardado
+# ALVO: linhas, texto, parametros, relatorios, pagina. The run starts from the saved inputs of
+# tests/fuzz/corpus/ALVO and grows a throwaway corpus in build-fuzz/corpus-ALVO; what breaks a
+# rule lands in build-fuzz/achados-ALVO. --junta keeps, from both, the smallest set that covers
+# the same (libFuzzer's -merge=1) in tests/fuzz/corpus/ALVO. `./test` replays that folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/comum.sh
+
+uso() {
+    echo "Uso: scripts/fuzz.sh ALVO [SEGUNDOS] [opções do libFuzzer...]" >&2
+    echo "     scripts/fuzz.sh --junta ALVO" >&2
+    exit 2
+}
+
+junta=0
+if [ "${1:-}" = --junta ]; then
+    junta=1
+    shift
+fi
+[ $# -ge 1 ] || uso
+alvo=$1
+shift
+[ -f "tests/fuzz/fuzz_$alvo.cpp" ] || uso
+
+# clang and its runtime (libFuzzer and the sanitizers): Debian 12's clang 14.
+instala_pacotes cmake ninja-build clang libclang-rt-dev
+
+pasta=build-fuzz
+CC=clang CXX=clang++ cmake -S . -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_GUI=OFF \
+    -DVELDRA_FUZZ=ON >/dev/null
+cmake --build "$pasta" --target "fuzz_$alvo"
+
+programa="$PWD/$pasta/tests/fuzz/fuzz_$alvo"
+guardado="$PWD/tests/fuzz/corpus/$alvo"
+rodada="$PWD/$pasta/corpus-$alvo"
+achados="$PWD/$pasta/achados-$alvo"
+mkdir -p "$guardado" "$rodada" "$achados"
+
+if [ "$junta" = 1 ]; then
+    novo=$(mktemp -d)
+    "$programa" -merge=1 "$novo" "$guardado" "$rodada"
+    rm -f "$guardado"/*
+    cp "$novo"/* "$guardado"/
+    rm -rf "$novo"
+    echo "$(find "$guardado" -type f | wc -l) entradas em $guardado"
+    exit 0
+fi
+
+segundos=${1:-600}
+[ $# -ge 1 ] && shift
+# The scratch folders of the targets go to memory when it can.
+export TMPDIR=${TMPDIR:-/dev/shm}
+cd "$achados"
+exec nice -n 19 "$programa" -max_total_time="$segundos" -print_final_stats=1 -timeout=10 -rss_limit_mb=4096 \
+    "$@" "$rodada" "$guardado"
