@@ -3,6 +3,10 @@
 // Where a report writes its body (the lines of relatorio.tmp): one call per line, the CR LF
 // line end added here. Lines are gathered in a buffer and handed to the destination in large
 // pieces, so a report of a million lines makes a few hundred writes.
+//
+// A line is one line whatever its texts hold: its control bytes (below 0x20, and 0x7F: a CR
+// or NUL inside a client or agreement name, a tab) are written as blanks, so that nothing
+// read from a data file ends a report line early or moves its columns in a terminal.
 
 #include "common/erro.h"
 
@@ -23,7 +27,14 @@ public:
     CorpoRelatorio& operator=(const CorpoRelatorio&) = delete;
 
     void linha(std::string_view texto) {
+        const std::size_t inicio = m_buffer.size();
         m_buffer.append(texto);
+        for (std::size_t i = inicio; i < m_buffer.size(); ++i) {
+            const auto c = static_cast<unsigned char>(m_buffer[i]);
+            if (c < 0x20 || c == 0x7F) {
+                m_buffer[i] = ' ';
+            }
+        }
         m_buffer.append("\r\n", 2);
         if (m_buffer.size() >= m_limite) {
             descarrega();
