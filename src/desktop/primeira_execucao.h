@@ -36,7 +36,8 @@ std::optional<std::string> verificaRespostas(const RespostasConvenio& respostas)
 
 // The message to show when the program's folder cannot be written into the parameter file:
 // its path holds a character that Windows-1252 has not (a Chinese letter) or bytes that are
-// not UTF-8, and the stored path would name another folder. Nothing when it can.
+// not UTF-8, and the stored path would name another folder, or a line feed, which would split
+// its line. Nothing when it can.
 std::optional<std::string> verificaPastaPrograma(const std::filesystem::path& pastaPrograma);
 
 // The 34 lines of the new parameter file; `pastaPrograma` is the folder text as stored.
