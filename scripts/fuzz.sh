@@ -5,8 +5,9 @@
 #   scripts/fuzz.sh --junta ALVO                                 junta o corpus da rodada ao guardado
 # ALVO: linhas, texto, parametros, relatorios, pagina. The run starts from the saved inputs of
 # tests/fuzz/corpus/ALVO and grows a throwaway corpus in build-fuzz/corpus-ALVO; what breaks a
-# rule lands in build-fuzz/achados-ALVO. --junta keeps, from both, the smallest set that covers
-# the same (libFuzzer's -merge=1) in tests/fuzz/corpus/ALVO. `./test` replays that folder.
+# rule lands in build-fuzz/achados-ALVO. --junta adds to tests/fuzz/corpus/ALVO the inputs of
+# the run that reach code the saved ones do not (libFuzzer's -merge=1). `./test` replays that
+# folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/comum.sh
@@ -42,12 +43,14 @@ achados="$PWD/$pasta/achados-$alvo"
 mkdir -p "$guardado" "$rodada" "$achados"
 
 if [ "$junta" = 1 ]; then
-    novo=$(mktemp -d)
-    "$programa" -merge=1 "$novo" "$guardado" "$rodada"
-    rm -f "$guardado"/*
-    cp "$novo"/* "$guardado"/
-    rm -rf "$novo"
-    echo "$(find "$guardado" -type f | wc -l) entradas em $guardado"
+    # Only what covers new code (edges, not hit counts) and files of up to 64 KiB are kept:
+    # the saved corpus stays a few dozen small files that ./test replays in seconds.
+    pequenos=$(mktemp -d)
+    find "$rodada" -type f -size -65k -exec cp {} "$pequenos"/ \;
+    antes=$(find "$guardado" -type f | wc -l)
+    TMPDIR=${TMPDIR:-/dev/shm} nice -n 19 "$programa" -merge=1 -use_counters=0 "$guardado" "$pequenos"
+    rm -rf "$pequenos"
+    echo "$guardado: $antes entradas antes, $(find "$guardado" -type f | wc -l) depois"
     exit 0
 fi
 

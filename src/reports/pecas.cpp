@@ -61,7 +61,11 @@ void escreveFechamentoDeListagem(CorpoRelatorio& corpo, std::uint64_t contagem, 
 }
 
 void acrescentaTotal(std::string& linha, Centavos valor, std::size_t largura) {
-    acrescentaValorDireita(linha, formataCentavos(valor), largura);
+    const std::string texto = formataCentavos(valor);
+    if (texto.size() >= largura) {
+        linha.push_back(' ');
+    }
+    acrescentaValorDireita(linha, texto, largura);
 }
 
 std::optional<int> chaveDaData(std::string_view texto) {

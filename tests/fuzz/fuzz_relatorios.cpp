@@ -210,15 +210,23 @@ struct Totais {
     Centavos devedor = 0, pago = 0, rejeitado = 0;
 };
 
-// A line of the profit report: the name (40) and four amounts, each in 15 columns.
+// A line of the profit report: the name (40) and four amounts, each filling 15 columns, or
+// one blank and the amount when it is longer: never two amounts without a blank between them.
 Totais totaisDaLinha(std::string_view linha) {
-    VERIFICA(linha.size() == 100, "colunas de valor juntas: " + visivel(linha));
+    VERIFICA(linha.size() >= 100, visivel(linha));
+    std::string_view resto = linha.substr(40);
     Centavos v[4];
-    for (std::size_t k = 0; k < 4; ++k) {
-        const std::string_view coluna = linha.substr(40 + 15 * k, 15);
-        VERIFICA(coluna.front() == ' ', "colunas de valor juntas: " + visivel(linha));
-        v[k] = valorEmCentavos(Apara(coluna));
+    for (auto& valor : v) {
+        VERIFICA(!resto.empty() && resto.front() == ' ', "colunas de valor juntas: " + visivel(linha));
+        const std::size_t inicio = resto.find_first_not_of(' ');
+        VERIFICA(inicio != std::string_view::npos, visivel(linha));
+        const std::size_t fim = std::min(resto.find(' ', inicio), resto.size());
+        // A column is 15 wide unless its amount is longer: then one blank and the amount.
+        VERIFICA(fim == 15 || (inicio == 1 && fim > 15), "coluna fora do lugar: " + visivel(linha));
+        valor = valorEmCentavos(resto.substr(inicio, fim - inicio));
+        resto.remove_prefix(fim);
     }
+    VERIFICA(resto.empty(), visivel(linha));
     VERIFICA(v[3] == v[0] - v[1], visivel(linha));
     return {v[0], v[1], v[2]};
 }

@@ -1,12 +1,13 @@
 // The text, date and money routines over any bytes: FormataValor, CompletaData, DataValida,
-// LimpaTexto and the other fixed-width routines, and the reading of an entry's date and
-// amount as the reports do it.
+// LimpaTexto and the other fixed-width routines, the reading of an entry's date and amount as
+// the reports do it, and the Windows-1252 and UTF-8 conversions of the edges.
 //
 // Input: two bytes give the current year (0 to 9999), one byte a width; the rest is the text.
 // Rules: each routine agrees with a plain reference written from its rule, and the fast
 // paths (ten-digit amounts, dd/mm/yyyy dates, the date memory of the period reports) agree
 // with the general ones.
 
+#include "common/cp1252.h"
 #include "common/data.h"
 #include "common/dinheiro.h"
 #include "common/texto.h"
@@ -211,6 +212,10 @@ void verificaTextos(std::string_view t, std::size_t largura) {
     if (t.size() >= 8) {
         VERIFICA(FormataConta(t).size() == t.size() + 3, visivel(t));
     }
+    // The edge conversions: every Windows-1252 text goes to UTF-8 and comes back whole; any
+    // bytes taken as UTF-8 give one byte per character or per byte that is not UTF-8.
+    VERIFICA(deUtf8(paraUtf8(t)) == t, visivel(t));
+    VERIFICA(deUtf8(t).size() <= t.size(), visivel(t));
     VERIFICA(!MensagemRetorno(t, ModoConvenio::Debito).empty() &&
                  !MensagemRetorno(t, ModoConvenio::Folha).empty(),
              visivel(t));
