@@ -6,8 +6,8 @@
 # ALVO: linhas, texto, parametros, relatorios, pagina. The run starts from the saved inputs of
 # tests/fuzz/corpus/ALVO and grows a throwaway corpus in build-fuzz/corpus-ALVO; what breaks a
 # rule lands in build-fuzz/achados-ALVO. --junta adds to tests/fuzz/corpus/ALVO the inputs of
-# the run that reach code the saved ones do not (libFuzzer's -merge=1). `./test` replays that
-# folder.
+# the run that reach code the saved ones do not (libFuzzer's -merge=1), then keeps at most 40
+# of them (scripts/escolhe-corpus.py). `./test` replays that folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/comum.sh
@@ -50,7 +50,9 @@ if [ "$junta" = 1 ]; then
     antes=$(find "$guardado" -type f | wc -l)
     TMPDIR=${TMPDIR:-/dev/shm} nice -n 19 "$programa" -merge=1 -use_counters=0 "$guardado" "$pequenos"
     rm -rf "$pequenos"
-    echo "$guardado: $antes entradas antes, $(find "$guardado" -type f | wc -l) depois"
+    echo "$guardado: $antes entradas antes, $(find "$guardado" -type f | wc -l) depois da junção"
+    # At most 40: the hand-made ones, then those that cover the most of what is left.
+    TMPDIR=${TMPDIR:-/dev/shm} nice -n 19 scripts/escolhe-corpus.py "$programa" "$guardado" 40
     exit 0
 fi
 
