@@ -1,7 +1,8 @@
 // The line reader and the fields of client and entry lines, over any bytes: lines of a
 // megabyte, a file cut inside a multi-byte sequence, NUL bytes, CR without LF.
 //
-// Input: the first byte chooses the reader's block size; the rest is the file.
+// Input: the first byte chooses the reader's block size and whether the bytes are also read
+// through a pipe; the rest is the file.
 // Rules: the reader hands out exactly the lines of the reference split, numbered from 1, and
 // counts them the same way; every field of every line is the bytes at its columns (shorter
 // or empty where the line ends), whether the line is long enough for the fast path or not;
@@ -9,11 +10,14 @@
 
 #include "common/dinheiro.h"
 #include "common/texto.h"
+#include "data/gravacao.h"
 #include "data/leitor_linhas.h"
 #include "data/registros.h"
 #include "suporte_fuzz.h"
 
 #include <limits>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -81,21 +85,9 @@ void verificaLinha(std::string_view linha) {
     verificaConta(cliente.contaFormatada(), cliente.agencia, cliente.operacao, cliente.conta, cliente.dv);
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
-    if (tamanho == 0) {
-        return 0;
-    }
-    // Blocks of one page up to the program's own size: a line may span many blocks.
-    constexpr std::size_t kBlocos[] = {1, 4096, 8192, 65536, LeitorLinhas::kTamanhoBloco};
-    const std::size_t bloco = kBlocos[dados[0] % std::size(kBlocos)];
-    const std::string_view conteudo = fuzz::comoTexto(dados + 1, tamanho - 1);
-
-    const std::filesystem::path arquivo = fuzz::pastaDoProcesso() / "Veldra3.bin";
-    fuzz::gravaArquivo(arquivo, conteudo);
-    const std::vector<std::string_view> esperadas = fuzz::linhasDe(conteudo);
-
+// Reads the file to its end and checks every line against the reference split.
+void verificaLeitura(const std::filesystem::path& arquivo, std::size_t bloco,
+                     const std::vector<std::string_view>& esperadas) {
     auto leitor = LeitorLinhas::abre(arquivo, bloco);
     VERIFICA(static_cast<bool>(leitor), "abre");
     std::size_t n = 0;
@@ -111,6 +103,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     VERIFICA(n == esperadas.size(), std::to_string(n) + " / " + std::to_string(esperadas.size()));
     // A second call at the end still says "no more lines".
     VERIFICA(!leitor->proxima(linha), "depois do fim");
+}
+
+// The same bytes through a pipe: what cannot be mapped is read into a buffer, one read at a
+// time, and a read may end anywhere in a line.
+void verificaLeituraDeTubo(std::string_view conteudo, std::size_t bloco,
+                           const std::vector<std::string_view>& esperadas) {
+    int tubo[2];
+    VERIFICA(::pipe(tubo) == 0, "pipe");
+    std::thread escritor([&conteudo, saida = tubo[1]] {
+        VERIFICA(gravaNoDescritor(saida, conteudo), "write");
+        ::close(saida);
+    });
+    verificaLeitura("/proc/self/fd/" + std::to_string(tubo[0]), bloco, esperadas);
+    escritor.join();
+    ::close(tubo[0]);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
+    if (tamanho == 0) {
+        return 0;
+    }
+    // Blocks of one page up to the program's own size: a line may span many blocks. Every
+    // other choice also reads the bytes through a pipe.
+    constexpr std::size_t kBlocos[] = {1, 4096, 8192, 65536, LeitorLinhas::kTamanhoBloco};
+    const std::size_t bloco = kBlocos[dados[0] % std::size(kBlocos)];
+    const bool peloTubo = (dados[0] / std::size(kBlocos)) % 2 == 1;
+    const std::string_view conteudo = fuzz::comoTexto(dados + 1, tamanho - 1);
+
+    const std::filesystem::path arquivo = fuzz::pastaDoProcesso() / "Veldra3.bin";
+    fuzz::gravaArquivo(arquivo, conteudo);
+    const std::vector<std::string_view> esperadas = fuzz::linhasDe(conteudo);
+    verificaLeitura(arquivo, bloco, esperadas);
+    // One-byte reads of a long pipe would only slow the run down.
+    if (peloTubo && (bloco > 1 || conteudo.size() <= 65536)) {
+        verificaLeituraDeTubo(conteudo, bloco, esperadas);
+    }
 
     const auto contagem = contaLinhas(arquivo);
     VERIFICA(static_cast<bool>(contagem), "contaLinhas");

@@ -77,6 +77,8 @@ def main():
     grava("linhas", "clientes-lf", b"\x01" + v2.replace(b"\r\n", b"\n"))
     grava("linhas", "curtas-e-vazias", b"\x02" + b"\r\n\r\nA\rB\r\n" + b"X" * 5000 + b"\n\xc3")
     grava("linhas", "sem-fim-de-linha", b"\x03" + b"\r\n".join(linhas) + b"\r")
+    grava("linhas", "tubo-byte-a-byte", b"\x05" + b"\r\n".join(linhas[:3]) + b"\r\n\r\nA\rB")
+    grava("linhas", "tubo-linha-longa", b"\x06" + b"Y" * 9000 + b"\r\n" + v2)
 
     # texto: two bytes of year, one of width, then the text.
     textos = [b"000000000012345", b"    123,45", b"-123", b"123-", b"12.345,67", b"29022024", b"1502",
