@@ -29,12 +29,7 @@ public:
     void linha(std::string_view texto) {
         const std::size_t inicio = m_buffer.size();
         m_buffer.append(texto);
-        for (std::size_t i = inicio; i < m_buffer.size(); ++i) {
-            const auto c = static_cast<unsigned char>(m_buffer[i]);
-            if (c < 0x20 || c == 0x7F) {
-                m_buffer[i] = ' ';
-            }
-        }
+        trocaControles(m_buffer.data() + inicio, texto.size());
         m_buffer.append("\r\n", 2);
         if (m_buffer.size() >= m_limite) {
             descarrega();
@@ -53,6 +48,9 @@ protected:
     virtual Resultado<void> grava(std::string_view bytes) = 0;
 
 private:
+    // Control bytes written as blanks, in place; eight bytes are tested at a time, since most
+    // lines hold none.
+    static void trocaControles(char* texto, std::size_t tamanho);
     void descarrega();
 
     std::string m_buffer;
