@@ -13,3 +13,14 @@ if(VELDRA_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(veldra_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# The fuzz build (scripts/fuzz.sh): every library instrumented for libFuzzer and the
+# sanitizers; the fuzz targets link libFuzzer itself (tests/fuzz).
+if(VELDRA_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "VELDRA_FUZZ pede o clang: configure com CXX=clang++.")
+    endif()
+    target_compile_options(veldra_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(veldra_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -168,6 +168,13 @@ Resultado<void> gravaParametros(const TabelaParametros& tabela, const AntesDeRen
     std::string conteudo;
     int preenchidos = 0;
     for (int slot = 1; slot <= kTotalSlots; ++slot) {
+        // A line feed would end the slot's line early and make the rest a line of its own
+        // (such as "16:" naming another data folder).
+        if (tabela[slot].find('\n') != std::string::npos) {
+            return Erro::deConteudo(std::string("O parâmetro "_w) + linhaSlot(slot, {}).substr(0, 2) +
+                                    std::string(" tem uma quebra de linha e não pode ser gravado no "
+                                                "arquivo de parâmetros; o arquivo ficou como estava."_w));
+        }
         if (!tabela[slot].empty()) {
             conteudo.append(linhaSlot(slot, tabela[slot])).append("\r\n");
             ++preenchidos;

@@ -47,7 +47,8 @@ Resultado<void> carregaParametros(TabelaParametros& tabela, const std::filesyste
 
 // Rewrites Veldra1.bin in PastaDados from the table: the filled slots in order, the 14
 // default lines when slot 18 is empty, then every line of the current file that begins with
-// "9". Fewer than 16 filled slots leave the file as it was.
+// "9". Fewer than 16 filled slots leave the file as it was; a slot value holding a line feed
+// leaves it as it was too, with an error.
 Resultado<void> gravaParametros(const TabelaParametros& tabela, const AntesDeRenomear& antesDeRenomear = {});
 
 // The slots that hold paths (01 to 04, 16) take no control character: a NUL byte would cut the

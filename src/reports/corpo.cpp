@@ -4,6 +4,8 @@
 #include "data/gravacao.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,7 +15,33 @@ namespace {
 
 constexpr std::size_t kLimiteArquivo = std::size_t{1} << 20;
 
+// Whether one of the eight bytes is below 0x20 or is 0x7F (exact as a yes or no: a borrow
+// only crosses from a byte that is itself below 0x20).
+bool temControle(std::uint64_t oito) {
+    constexpr std::uint64_t uns = 0x0101010101010101u;
+    constexpr std::uint64_t altos = 0x8080808080808080u;
+    const std::uint64_t del = oito ^ (uns * 0x7F);
+    return ((((oito - uns * 0x20) & ~oito) | ((del - uns) & ~del)) & altos) != 0;
+}
+
 } // namespace
+
+void CorpoRelatorio::trocaControles(char* texto, std::size_t tamanho) {
+    std::size_t i = 0;
+    for (; i + 8 <= tamanho; i += 8) {
+        std::uint64_t oito;
+        std::memcpy(&oito, texto + i, 8);
+        if (temControle(oito)) {
+            break;
+        }
+    }
+    for (; i < tamanho; ++i) {
+        const auto c = static_cast<unsigned char>(texto[i]);
+        if (c < 0x20 || c == 0x7F) {
+            texto[i] = ' ';
+        }
+    }
+}
 
 void CorpoRelatorio::descarrega() {
     if (m_buffer.empty()) {

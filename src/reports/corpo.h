@@ -3,6 +3,10 @@
 // Where a report writes its body (the lines of relatorio.tmp): one call per line, the CR LF
 // line end added here. Lines are gathered in a buffer and handed to the destination in large
 // pieces, so a report of a million lines makes a few hundred writes.
+//
+// A line is one line whatever its texts hold: its control bytes (below 0x20, and 0x7F: a CR
+// or NUL inside a client or agreement name, a tab) are written as blanks, so that nothing
+// read from a data file ends a report line early or moves its columns in a terminal.
 
 #include "common/erro.h"
 
@@ -23,7 +27,9 @@ public:
     CorpoRelatorio& operator=(const CorpoRelatorio&) = delete;
 
     void linha(std::string_view texto) {
+        const std::size_t inicio = m_buffer.size();
         m_buffer.append(texto);
+        trocaControles(m_buffer.data() + inicio, texto.size());
         m_buffer.append("\r\n", 2);
         if (m_buffer.size() >= m_limite) {
             descarrega();
@@ -42,6 +48,9 @@ protected:
     virtual Resultado<void> grava(std::string_view bytes) = 0;
 
 private:
+    // Control bytes written as blanks, in place; eight bytes are tested at a time, since most
+    // lines hold none.
+    static void trocaControles(char* texto, std::size_t tamanho);
     void descarrega();
 
     std::string m_buffer;

@@ -101,7 +101,8 @@ private:
     std::vector<Cliente> m_clientes;
 };
 
-// The name (40 characters as stored) followed by the four money columns.
+// The name (40 characters as stored) followed by the four money columns (wider where an
+// amount does not fit its 15 columns).
 void escreveLinha(std::string_view nome, const Totais& t, std::string& saida, CorpoRelatorio& corpo) {
     saida.assign(nome);
     acrescentaTotal(saida, t.devedor, 15);

@@ -3,6 +3,8 @@
 #include "data/gravacao.h"
 #include "data/leitor_linhas.h"
 
+#include <array>
+
 namespace veldra {
 
 namespace {
@@ -48,16 +50,28 @@ void fechamento(std::string& s) {
 } // namespace
 
 void acrescentaEscapado(std::string& saida, std::string_view texto) {
-    for (;;) {
-        const std::size_t p = texto.find_first_of("&<>");
-        if (p == std::string_view::npos) {
-            saida.append(texto);
-            return;
+    // What each byte becomes: nothing (copied), a blank, or an entity.
+    static constexpr auto kTroca = [] {
+        std::array<std::string_view, 256> t{};
+        for (int c = 0; c < 0x20; ++c) {
+            t[static_cast<std::size_t>(c)] = " ";
         }
-        saida.append(texto.substr(0, p));
-        saida.append(texto[p] == '&' ? "&amp;" : texto[p] == '<' ? "&lt;" : "&gt;");
-        texto.remove_prefix(p + 1);
+        t[0x7F] = " ";
+        t['&'] = "&amp;";
+        t['<'] = "&lt;";
+        t['>'] = "&gt;";
+        return t;
+    }();
+    std::size_t copiado = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const std::string_view troca = kTroca[static_cast<unsigned char>(texto[i])];
+        if (!troca.empty()) {
+            saida.append(texto.substr(copiado, i - copiado));
+            saida.append(troca);
+            copiado = i + 1;
+        }
     }
+    saida.append(texto.substr(copiado));
 }
 
 Resultado<void> montaPagina(const std::filesystem::path& corpo, const std::filesystem::path& pagina,

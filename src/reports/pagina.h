@@ -18,13 +18,15 @@ enum class VariantePagina { JanelaPrincipal, Extrato };
 
 // Writes the page from the body file through a work file beside it (a failure leaves the
 // previous page whole), then deletes the body file. "&", "<" and ">" of the body lines and
-// of the title are written as &amp; &lt; &gt;; every other byte is copied as it is. Lines end
-// in CR LF.
+// of the title are written as &amp; &lt; &gt;, and their control bytes (below 0x20, and
+// 0x7F) as blanks, since a browser ends a line at a CR as well; every other byte is copied
+// as it is. Lines end in CR LF.
 Resultado<void> montaPagina(const std::filesystem::path& corpo, const std::filesystem::path& pagina,
                             std::string_view titulo, const Agora& agora, VariantePagina variante,
                             const AntesDeRenomear& antesDeRenomear = {});
 
-// The text with "&", "<" and ">" written as entities, appended to `saida`.
+// The text with "&", "<" and ">" written as entities and control bytes as blanks, appended
+// to `saida`.
 void acrescentaEscapado(std::string& saida, std::string_view texto);
 
 } // namespace veldra

@@ -61,7 +61,11 @@ void escreveFechamentoDeListagem(CorpoRelatorio& corpo, std::uint64_t contagem, 
 }
 
 void acrescentaTotal(std::string& linha, Centavos valor, std::size_t largura) {
-    acrescentaValorDireita(linha, formataCentavos(valor), largura);
+    const std::string texto = formataCentavos(valor);
+    if (texto.size() >= largura) {
+        linha.push_back(' ');
+    }
+    acrescentaValorDireita(linha, texto, largura);
 }
 
 std::optional<int> chaveDaData(std::string_view texto) {
@@ -85,7 +89,9 @@ std::optional<Intervalo> lePeriodo(const Periodo& periodo) {
 }
 
 Erro erroDeData(const LeitorLinhas& leitor, std::string_view textoData) {
-    std::string m("Data inválida na linha "_w);
+    // Built from a named text: clang 14 crashes on a std::string made straight from "..."_w here.
+    constexpr std::string_view kTextoDataInvalida = "Data inválida na linha "_w;
+    std::string m(kTextoDataInvalida);
     acrescentaNumero(m, leitor.numeroLinha());
     m.append(" de ").append(nomeParaMensagem(leitor.arquivo().filename()));
     m.append(": \"").append(Apara(textoData)).append("\"");

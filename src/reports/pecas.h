@@ -41,6 +41,9 @@ void acrescentaNumero(std::string& linha, std::uint64_t n);
 void escreveFechamentoDeListagem(CorpoRelatorio& corpo, std::uint64_t contagem, Centavos total,
                                  std::string_view regra, std::string_view rotuloTotal);
 
+// A money column of `largura` characters: the exact amount filled with blanks on the left.
+// An amount too long for the column (R$ 1 billion and more in 15 columns) is kept whole after
+// one blank, so that it never runs into the column before it; the line grows instead.
 void acrescentaTotal(std::string& linha, Centavos valor, std::size_t largura);
 
 // A date read as a calendar date, as a number yyyymmdd; nothing when it is not a date.

@@ -162,6 +162,32 @@ TEST_F(Parametros, FewerThanSixteenSlotsLeaveTheFileAsItWas) {
     EXPECT_FALSE(m_pasta.existe("veldra1.tmp"));
 }
 
+// A value that would split its line, such as a name typed with a line break, is refused
+// whole: no "16:" line of its own can point the program at another folder.
+TEST_F(Parametros, ValueWithALineFeedLeavesTheFileAsItWas) {
+    std::string conteudo = arquivoComPasta(m_pasta, {});
+    for (int slot = 1; slot <= 30; ++slot) {
+        if (slot != 16) {
+            conteudo += linhaSlot(slot, "X") + "\r\n";
+        }
+    }
+    for (const std::string_view valor : {"EMPRESA\r\n16:/outra/", "EMPRESA\n", "\nEMPRESA"}) {
+        auto t = carrega(conteudo);
+        t[6] = std::string(valor);
+        const auto r = gravaParametros(t);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.erro().mensagem(), "O parâmetro 06 tem uma quebra de linha e não pode ser gravado no "
+                                       "arquivo de parâmetros; o arquivo ficou como estava."_w);
+        EXPECT_EQ(m_pasta.le("Veldra1.bin"), conteudo);
+        EXPECT_FALSE(m_pasta.existe("veldra1.tmp"));
+    }
+    // A CR inside a value stays in its line and comes back as it was.
+    auto t = carrega(conteudo);
+    t[6] = "A\rB";
+    ASSERT_TRUE(gravaParametros(t));
+    EXPECT_EQ(carrega(m_pasta.le("Veldra1.bin"))[6], "A\rB");
+}
+
 TEST_F(Parametros, FailedRewriteLeavesTheOldFileWhole) {
     std::string conteudo = arquivoComPasta(m_pasta, linhas({"99:GRUPO01"}));
     for (int slot = 1; slot <= 30; ++slot) {

@@ -22,6 +22,10 @@ TEST(RespostasConvenio, MessageListsEveryProblemInOrder) {
     const std::string formato(" O número da conta não foi digitado no formato esperado."_w);
     const std::string dv(" Conta com DV inválido"_w);
     const std::string ag(" Conta com AG inválida"_w);
+    const std::string codigoControle(
+        " O código do convênio tem uma quebra de linha ou outro caractere que não pode ser gravado."_w);
+    const std::string nomeControle(
+        " O nome do convênio tem uma quebra de linha ou outro caractere que não pode ser gravado."_w);
     const Caso casos[] = {
         // Cancel on all three prompts: the defaults; sixteen zeros pass the check digit.
         {{"123456110001", "CONVENIO TESTE", "0000.000.00000000-0"}, std::string(kCabecalhoErro) + ag},
@@ -33,6 +37,14 @@ TEST(RespostasConvenio, MessageListsEveryProblemInOrder) {
         {{"123456110001", "X", "000000100012345"}, std::string(kCabecalhoErro) + formato + ag},
         {{"123456110001", "X", ""}, std::string(kCabecalhoErro) + formato},
         {{"1", "", "12"}, std::string(kCabecalhoErro) + codigoCurto + semNome + formato},
+        // A line break typed or pasted into an answer would add a line of its own to the
+        // parameter file; the name counts only in its first 20 characters, which are kept.
+        {{"123456\n16:/x", "X", "0001.001.00012345-9"}, std::string(kCabecalhoErro) + codigoControle},
+        {{"123456110001", "EMPRESA\r\n16:/outra/", "0001.001.00012345-9"},
+         std::string(kCabecalhoErro) + nomeControle},
+        {{"123456110001", std::string("A\0B", 3), "0001.001.00012345-9"},
+         std::string(kCabecalhoErro) + nomeControle},
+        {{"123456110001", "EMPRESA COM NOME LONGO\t", "0001.001.00012345-9"}, std::nullopt},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(verificaRespostas(c.respostas), c.esperado) << c.respostas.conta;
@@ -116,6 +128,7 @@ TEST(PrimeiraExecucao, ProgramFolderMustFitInWindows1252) {
     } casos[] = {
         {"/opt/veldra", true},     {"/home/ana/São João", true}, {"/tmp/€ “aspas”", true},
         {"/home/ana/程序", false}, {"/tmp/caf\xE9", false},      {"/tmp/Łódź", false},
+        {"/tmp/a\nb", false},      {"/tmp/a\rb", false},
     };
     for (const auto& c : casos) {
         const auto recusa = verificaPastaPrograma(c.pasta);

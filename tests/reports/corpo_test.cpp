@@ -16,6 +16,31 @@ TEST(Corpo, LinesEndInCrLf) {
     EXPECT_EQ(corpo.texto(), "A\r\n\r\nB\r\n");
 }
 
+// Texts from the data files may hold any byte; a report line stays one line of fixed columns.
+TEST(Corpo, ControlBytesOfALineBecomeBlanks) {
+    const struct {
+        std::string_view linha;
+        std::string_view escrita;
+    } casos[] = {
+        {"ANA\rMARIA", "ANA MARIA"},
+        {"ANA\r\nMARIA", "ANA  MARIA"},
+        {"ANA\nMARIA", "ANA MARIA"},
+        {std::string_view("JOSE\0SILVA", 10), "JOSE SILVA"},
+        {"\tTAB\x0b\x0c\x1f\x7f", " TAB    "},
+        {"<script>&amp; \xC7\xE3\x80\x81\xFF", "<script>&amp; \xC7\xE3\x80\x81\xFF"},
+        // Lines are tested eight bytes at a time: a control byte in any place of a word, in
+        // the bytes after the last whole word, next to bytes from 0x80 up.
+        {"ABCDEFG\rHIJKLMNO\x1fPQ", "ABCDEFG HIJKLMNO PQ"},
+        {"\xE0\xFF\x80\xA0\x9F\x20\x21\x7E\x7F", "\xE0\xFF\x80\xA0\x9F\x20\x21\x7E "},
+        {"\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01", "\xFF\xFF\xFF\xFF\xFF\xFF\xFF "},
+    };
+    for (const auto& caso : casos) {
+        CorpoEmTexto corpo;
+        corpo.linha(caso.linha);
+        EXPECT_EQ(corpo.texto(), std::string(caso.escrita) + "\r\n") << testing::PrintToString(caso.linha);
+    }
+}
+
 TEST(Corpo, HeldBackBodyCanBeDropped) {
     testes::PastaTeste pasta("corpo");
     const auto arquivo = pasta / "saida";

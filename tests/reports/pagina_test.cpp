@@ -51,6 +51,16 @@ TEST_F(Pagina, EscapesMarkupOfBodyAndTitleAndKeepsOtherBytes) {
     EXPECT_FALSE(std::filesystem::exists(m_corpo));
 }
 
+// A browser ends a line at a lone CR too, and a NUL has no place in a page: no byte of the
+// title or of a body line may break a page line.
+TEST_F(Pagina, ControlBytesOfBodyAndTitleBecomeBlanks) {
+    testes::gravaTudo(m_corpo, std::string("ANA\rMARIA <b>\r\nJOSE\0SILVA\tX\x7f\r\n", 30));
+    ASSERT_TRUE(montaPagina(m_corpo, m_pagina, std::string("EMPRESA\r\n<script>\0", 18), kAgora,
+                            VariantePagina::JanelaPrincipal));
+    EXPECT_EQ(leTudo(m_pagina), abertura("EMPRESA  &lt;script&gt; ", false) + "ANA MARIA &lt;b&gt;\r\n" +
+                                    "JOSE SILVA X \r\n" + kFechamento);
+}
+
 TEST_F(Pagina, EmptyBodyGivesOnlyTheOpeningAndClosingLines) {
     testes::gravaTudo(m_corpo, "");
     ASSERT_TRUE(montaPagina(m_corpo, m_pagina, "VELDRA 9  - TRATAMENTO DE RETORNO", kAgora,
