@@ -16,9 +16,11 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 #include <optional>
+#include <sstream>
 
 namespace veldra::testes {
 namespace {
@@ -101,7 +103,47 @@ const Relatorio kRelatorios[] = {
 const std::string kPaginaAnterior = "<html>a página do relatório anterior</html>\r\n";
 const std::string kCorpoAnterior = "corpo de um relatório interrompido\r\n";
 
-class FalhaNoRelatorio : public Relatorios,
+// The demo agreement in a data folder of its own (slot 16), its parameter file also in the
+// program folder, where the program looks first; a page of an earlier report.
+class DadosProprios : public Relatorios {
+protected:
+    void SetUp() override {
+        Relatorios::SetUp();
+        gerador::Opcoes opcoes;
+        opcoes.pasta = m_dados;
+        opcoes.demo = true;
+        opcoes.hoje = m_plataforma.hojeFixo;
+        const auto gerado = gerador::geraPasta(opcoes);
+        ASSERT_TRUE(gerado) << gerado.erro().mensagem();
+        escreve("Veldra1.bin", conteudoDe(m_dados / "Veldra1.bin"));
+        escreve("Relatorio.html", kPaginaAnterior);
+    }
+
+    // Waits for the statement window to be the active one.
+    void esperaExtratoAtivo() {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QGuiApplication::focusWindow() == m_janelas->extrato().windowHandle(); }));
+        processaEventos();
+    }
+
+    // Picks the client in the statement window with the keyboard.
+    void escolheCliente(const std::string& nome) {
+        auto& lista = componente<QComboBox>(m_janelas->extrato(), "Combo1");
+        const int indice = lista.findText(QString::fromStdString(nome), Qt::MatchStartsWith);
+        ASSERT_GE(indice, 0) << nome;
+        lista.setFocus();
+        QTest::keyClick(&lista, Qt::Key_Home);
+        for (int i = 0; i < indice; ++i) {
+            QTest::keyClick(&lista, Qt::Key_Down);
+        }
+        ASSERT_EQ(lista.currentIndex(), indice);
+    }
+
+    const fs::path m_dados = m_pasta / "dados";
+    std::optional<PermissoesValem> m_permissoes;
+};
+
+class FalhaNoRelatorio : public DadosProprios,
                          public ::testing::WithParamInterface<std::tuple<Falha, Relatorio>> {
 protected:
     Falha falha() const { return std::get<0>(GetParam()); }
@@ -113,17 +155,7 @@ protected:
         if (falha() == Falha::DiscoCheio || falha() == Falha::DiscoCheioNaPagina) {
             m_disco.emplace(m_pasta);
         }
-        Relatorios::SetUp();
-        // The demo agreement in a data folder of its own (slot 16), its parameter file also
-        // in the program folder, where the program looks first.
-        gerador::Opcoes opcoes;
-        opcoes.pasta = m_dados;
-        opcoes.demo = true;
-        opcoes.hoje = m_plataforma.hojeFixo;
-        const auto gerado = gerador::geraPasta(opcoes);
-        ASSERT_TRUE(gerado) << gerado.erro().mensagem();
-        escreve("Veldra1.bin", conteudoDe(m_dados / "Veldra1.bin"));
-        escreve("Relatorio.html", kPaginaAnterior);
+        DadosProprios::SetUp();
     }
 
     // What the command needs before it runs: the statement window open with the client picked.
@@ -131,20 +163,9 @@ protected:
         if (!eExtrato()) {
             return;
         }
-        JanelaExtratoCliente& extrato = m_janelas->extrato();
         escolheNoMenu(janela, relatorio().item);
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == extrato.windowHandle(); }));
-        processaEventos();
-        auto& lista = componente<QComboBox>(extrato, "Combo1");
-        const int indice = lista.findText(QString::fromUtf8(relatorio().argumentos[1]), Qt::MatchStartsWith);
-        ASSERT_GE(indice, 0);
-        lista.setFocus();
-        QTest::keyClick(&lista, Qt::Key_Home);
-        for (int i = 0; i < indice; ++i) {
-            QTest::keyClick(&lista, Qt::Key_Down);
-        }
-        ASSERT_EQ(lista.currentIndex(), indice);
+        esperaExtratoAtivo();
+        escolheCliente(relatorio().argumentos[1]);
     }
 
     // The command, as the user gives it: "Visualizar" in the statement window; else the
@@ -261,9 +282,7 @@ protected:
         return ferramenta(argumentos);
     }
 
-    const fs::path m_dados = m_pasta / "dados";
     std::optional<DiscoCheio> m_disco;
-    std::optional<PermissoesValem> m_permissoes;
 };
 
 TEST_P(FalhaNoRelatorio, MessageNamesTheFileNothingChangesAndTheNextRunWorks) {
@@ -324,6 +343,89 @@ INSTANTIATE_TEST_SUITE_P(Falhas, FalhaNoRelatorio,
                                                               Falha::AntesDeRenomear),
                                             ::testing::ValuesIn(kRelatorios)),
                          nomeDoCaso);
+
+enum class FalhaLeitura { SemLeitura, Apagado, Pasta };
+
+void PrintTo(FalhaLeitura falha, std::ostream* saida) {
+    *saida << (falha == FalhaLeitura::SemLeitura ? "SemLeitura"
+               : falha == FalhaLeitura::Apagado  ? "Apagado"
+                                                 : "Pasta");
+}
+
+class FalhaAoEncherExtrato : public DadosProprios, public ::testing::WithParamInterface<FalhaLeitura> {};
+
+// The statement window fills its list from the client file each time it becomes active. With
+// the file unreadable, gone or a folder: the message names it, nothing can be asked for, and
+// coming back to the window once the file is back fills the list for the next statement.
+TEST_P(FalhaAoEncherExtrato, MessageNamesTheClientFileAndTheWindowFillsOnceItIsBack) {
+    const fs::path clientes = m_dados / "Veldra2.bin";
+    const std::string original = conteudoDe(clientes);
+    std::string esperada;
+    switch (GetParam()) {
+    case FalhaLeitura::SemLeitura:
+        esperada = "Não foi possível abrir o arquivo " + clientes.string() + " (permissão negada).";
+        break;
+    case FalhaLeitura::Apagado:
+        esperada = "O arquivo " + clientes.string() + " não foi encontrado.";
+        break;
+    case FalhaLeitura::Pasta:
+        esperada = "Erro ao ler o arquivo " + clientes.string() + " (é uma pasta).";
+        break;
+    }
+    std::string pagina;
+    acessa({[&](JanelaPrincipal& janela) {
+        JanelaExtratoCliente& extrato = m_janelas->extrato();
+        auto& lista = componente<QComboBox>(extrato, "Combo1");
+        const auto antes = retrato(m_pasta);
+        switch (GetParam()) {
+        case FalhaLeitura::SemLeitura:
+            permissoes(clientes, 0);
+            m_permissoes.emplace(m_pasta);
+            break;
+        case FalhaLeitura::Apagado:
+            fs::remove(clientes);
+            break;
+        case FalhaLeitura::Pasta:
+            fs::remove(clientes);
+            fs::create_directory(clientes);
+            break;
+        }
+        escolheNoMenu(janela, kExtrato.item);
+        esperaExtratoAtivo();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_plataforma.mensagens.empty(); }));
+        m_permissoes.reset();
+        EXPECT_EQ(m_plataforma.mensagens, std::vector<std::string>{esperada});
+        EXPECT_EQ(lista.count(), 0);
+        EXPECT_FALSE(componente<QPushButton>(extrato, "BitBtn1").isEnabled());
+        EXPECT_TRUE(m_plataforma.paginas.empty());
+        EXPECT_EQ(paginaPrograma(), kPaginaAnterior);
+
+        fs::remove_all(clientes);
+        gravaTudo(clientes, original);
+        permissoes(clientes, 0644);
+        EXPECT_EQ(retrato(m_pasta), antes);
+        // Back to the statement from the main window, the client file readable again.
+        ativa(janela);
+        ativa(extrato);
+        EXPECT_GT(lista.count(), 0);
+        escolheCliente(kExtrato.argumentos[1]);
+        clica(extrato, "BitBtn1");
+        EXPECT_EQ(m_plataforma.mensagens.size(), 1u);
+        EXPECT_EQ(m_plataforma.paginas, std::vector<fs::path>{m_pasta / "Relatorio.html"});
+        pagina = paginaPrograma();
+        clica(extrato, "BitBtn2");
+    }});
+    EXPECT_TRUE(mesmosBytes(ferramenta(kExtrato.argumentos).pagina, pagina));
+}
+
+INSTANTIATE_TEST_SUITE_P(Falhas, FalhaAoEncherExtrato,
+                         ::testing::Values(FalhaLeitura::SemLeitura, FalhaLeitura::Apagado,
+                                           FalhaLeitura::Pasta),
+                         [](const auto& caso) {
+                             std::ostringstream nome;
+                             PrintTo(caso.param, &nome);
+                             return nome.str();
+                         });
 
 } // namespace
 } // namespace veldra::testes
