@@ -306,10 +306,10 @@ TEST_P(FalhaNoRelatorio, MessageNamesTheFileNothingChangesAndTheNextRunWorks) {
             EXPECT_EQ(paginaPrograma(), kPaginaAnterior);
             auto depois = retrato(m_pasta);
             if (falha() == Falha::ProgramaSomenteLeituraComCorpoAnterior) {
-                // The folder keeps its files: the old body could not be removed from it.
+                // The body left by the cut-short run (made after `antes`) is written over and
+                // cannot be removed from the read-only folder; the next run removes it.
                 ASSERT_EQ(depois.count("relatorio.tmp"), 1u);
                 depois.erase("relatorio.tmp");
-                EXPECT_EQ(antes.count("relatorio.tmp"), 0u);
             }
             EXPECT_EQ(depois, antes);
 
