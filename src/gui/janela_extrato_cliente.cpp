@@ -53,6 +53,8 @@ void JanelaExtratoCliente::criaComponentes() {
         new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), "Visualizar", this);
     m_visualizar->setObjectName("BitBtn1");
     m_visualizar->setGeometry(16, 76, 113, 33);
+    // Enabled by a pick; a list that could not be filled offers none.
+    m_visualizar->setEnabled(false);
     m_sair = new QPushButton(iconeSair(), "Sair", this);
     m_sair->setObjectName("BitBtn2");
     m_sair->setGeometry(281, 76, 113, 33);
@@ -81,6 +83,7 @@ void JanelaExtratoCliente::showEvent(QShowEvent* evento) {
     if (evento->spontaneous()) {
         return;
     }
+    m_teveFoco = false;
     m_outraJanelaAtiva = false;
     preenche();
     m_clientes->setFocus();
@@ -88,7 +91,10 @@ void JanelaExtratoCliente::showEvent(QShowEvent* evento) {
 
 // The window becomes active again when the user comes back to it from another window of the
 // program (the main window); its own message boxes and its list's drop-down do not count, nor
-// another program (the browser).
+// another program (the browser). On its way to a window just shown the focus may still pass
+// through the main window (the menu that opened it closing): that is no coming back, and the
+// list, filled when shown, is not filled again (a client file that cannot be read would be
+// reported twice).
 void JanelaExtratoCliente::focoMudou(QWindow* janela) {
     if (janela == nullptr || !isVisible()) {
         return;
@@ -98,7 +104,8 @@ void JanelaExtratoCliente::focoMudou(QWindow* janela) {
             m_outraJanelaAtiva = false;
             preenche();
         }
-    } else if (!ehDestaJanela(janela)) {
+        m_teveFoco = true;
+    } else if (m_teveFoco && !ehDestaJanela(janela)) {
         m_outraJanelaAtiva = true;
     }
 }

@@ -42,6 +42,8 @@ private:
     const std::filesystem::path m_pastaPrograma;
     // The list's items as the client file holds them (Windows-1252), in the list's order.
     std::vector<std::string> m_nomes;
+    // This window had the focus since it was shown.
+    bool m_teveFoco = false;
     // Another window of the program had the focus since this one last had it.
     bool m_outraJanelaAtiva = false;
     bool m_removidosDisponivel = true;

@@ -13,6 +13,7 @@
 #include "data/gravacao.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace veldra::testes {
@@ -90,16 +92,32 @@ public:
     const std::filesystem::path& pasta() const { return m_pasta; }
     bool real() const { return m_montado; }
 
-    // Takes every free block of the tmpfs.
-    void enche() {
+    // Takes every free block of the tmpfs but those that hold `livre` bytes: with a few left,
+    // a small file still fits and the next one does not.
+    void enche(std::uintmax_t livre = 0) {
         if (!m_montado) {
             return;
         }
-        std::ofstream enchimento(m_pasta / ".enchimento", std::ios::binary);
-        const std::string bloco(512, 'x');
-        while (enchimento.write(bloco.data(), static_cast<std::streamsize>(bloco.size())) &&
-               enchimento.flush()) {
+        const std::filesystem::path enchimento = m_pasta / ".enchimento";
+        {
+            std::ofstream saida(enchimento, std::ios::binary);
+            const std::string bloco(512, 'x');
+            while (saida.write(bloco.data(), static_cast<std::streamsize>(bloco.size())) && saida.flush()) {
+            }
         }
+        struct statvfs disco {};
+        ASSERT_EQ(::statvfs(m_pasta.c_str(), &disco), 0);
+        ASSERT_EQ(disco.f_bavail, 0u) << "the tmpfs was not filled";
+        if (livre == 0) {
+            return;
+        }
+        // Writes of 512 bytes fill whole blocks: giving back whole blocks frees exactly them.
+        const std::uintmax_t blocos = (livre + disco.f_frsize - 1) / disco.f_frsize;
+        const std::uintmax_t tamanho = std::filesystem::file_size(enchimento);
+        ASSERT_GE(tamanho, blocos * disco.f_frsize);
+        std::filesystem::resize_file(enchimento, tamanho - blocos * disco.f_frsize);
+        ASSERT_EQ(::statvfs(m_pasta.c_str(), &disco), 0);
+        ASSERT_EQ(disco.f_bavail, blocos);
     }
     // Gives the space back.
     void esvazia() { std::filesystem::remove(m_pasta / ".enchimento"); }
