@@ -154,6 +154,13 @@ TEST_F(Extrato, PickWithTheMouseInTheDropDown) {
         QTest::mouseClick(&lista(), Qt::LeftButton);
         QAbstractItemView* vista = lista().view();
         ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
+        // It drops below the field, as wide as the field, leaving the prompt and the field
+        // on view.
+        const QRect campo(lista().mapToGlobal(QPoint(0, 0)), lista().size());
+        const QRect suspensa = vista->window()->geometry();
+        EXPECT_GE(suspensa.top(), campo.bottom()) << "the list covers the field";
+        EXPECT_EQ(suspensa.left(), campo.left());
+        EXPECT_EQ(suspensa.width(), campo.width());
         // A release right after the list opened is taken as the end of the opening click.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         const QRect item = vista->visualRect(vista->model()->index(4, 0));
