@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Benchmark of the desktop program's reports on a generated data folder of 1 000 000 entries:
-# for every report of the menu, the median time from the menu command of the real main window
-# to the page written (bench/janelas.cpp, on a virtual X screen), beside veldra9-relatorio
+# for every report of the menu, the median and the shortest time from the menu command of the
+# real main window to the page written (bench/janelas.cpp, on a virtual X screen), beside veldra9-relatorio
 # --html doing the same report as a process (hyperfine), and whether the two pages are the
 # same apart from the header's date and time; then the time the client statement window
 # takes to fill a list of 50 000 names, and to open that list.
@@ -9,7 +9,8 @@
 #     flock /tmp/veldra-build.lock bench/janelas.sh [PASTA]
 #
 # Run it under the build lock, as above: it builds (Release, in build-bench-gui) and measures
-# while no other build runs on the machine. The data folders go to PASTA/1000000 and
+# while no other build runs on the machine. On a machine shared with other work the medians
+# wander from run to run; the shortest times are the steadier comparison. The data folders go to PASTA/1000000 and
 # PASTA/lista-50000 (default /tmp/veldra-bench, shared with bench/relatorios.sh) and are kept
 # for the next run. Environment: RUNS (runs per median, default 10).
 set -euo pipefail
@@ -62,9 +63,12 @@ if [ ! -f "$l/Veldra2.bin" ] || [ "$(wc -l <"$l/Veldra2.bin")" != 50000 ]; then
 fi
 cat "$p"/*.bin "$p"/remessa/* "$p"/seguranc/* >/dev/null # warm the page cache
 
-mediana() { # command line -> median milliseconds
+tempos() { # command line -> median and minimum milliseconds
     hyperfine -N --warmup 2 --runs "$runs" --output=null --export-json "$trabalho/h.json" "$1" >/dev/null 2>&1
-    python3 -c "import json,statistics,sys; t=json.load(open(sys.argv[1]))['results'][0]['times']; print('%.1f' % (statistics.median(t)*1000))" "$trabalho/h.json"
+    python3 -c "import json,statistics,sys; t=json.load(open(sys.argv[1]))['results'][0]['times']; print('%.1f %.1f' % (statistics.median(t)*1000, min(t)*1000))" "$trabalho/h.json"
+}
+razao() {
+    python3 -c "import sys; print('%.2f' % (float(sys.argv[1]) / float(sys.argv[2])))" "$1" "$2"
 }
 # A report page with the date and time of its header line replaced.
 sem_data_hora() {
@@ -93,7 +97,8 @@ relatorios=(
 )
 pagina=$trabalho/ferramenta.html
 echo "$n lançamentos ($(du -m "$p/Veldra3.bin" | cut -f1) MB em Veldra3.bin); $runs execuções por mediana"
-printf '%-20s %11s %15s %7s %7s\n' relatório "janela ms" "ferramenta ms" razão "=página"
+printf '%-20s %17s %7s %17s %7s %7s\n' relatório "mediana ms" razão "mínimo ms" razão "=página"
+printf '%-20s %8s %8s %7s %8s %8s\n' "" janela ferram. "" janela ferram.
 for args in "${relatorios[@]}"; do
     # The report and its options, without the dates and the file.
     nome=$(awk '{ for (i = 1; i <= NF; i++) if ($i !~ /^[0-9\/]/ && $i != "--data-evento") printf "%s%s", (o++ ? " " : ""), $i }' <<<"$args")
@@ -107,11 +112,13 @@ for args in "${relatorios[@]}"; do
     rm -f "$p/Relatorio.html" "$pagina"
     resultado=$("$janelas" --pasta "$p" --vezes "$runs" "${argumentos[@]}" 2>"$trabalho/janelas.log") || true
     j_ms=$(awk '$1 == "pagina" { print $2 }' <<<"$resultado")
+    j_min=$(awk '$1 == "pagina" { m = $3; for (i = 4; i <= NF; i++) if ($i + 0 < m + 0) m = $i; print m }' <<<"$resultado")
     [ -n "$j_ms" ] || { echo "$nome: a janela falhou: $(cat "$trabalho/janelas.log")" >&2; exit 1; }
     "$rel" --pasta "$p" --html "$pagina" "${argumentos[@]}" 2>/dev/null || true
     igual=$(cmp -s <(sem_data_hora "$p/Relatorio.html") <(sem_data_hora "$pagina") && echo sim || echo NÃO)
-    f_ms=$(mediana "$linha")
-    printf '%-20s %11s %15s %7s %7s\n' "$nome" "$j_ms" "$f_ms" "$(python3 -c "print('%.2f' % ($j_ms/$f_ms))")" "$igual"
+    read -r f_ms f_min <<<"$(tempos "$linha")"
+    printf '%-20s %8s %8s %7s %8s %8s %7s %7s\n' "$nome" "$j_ms" "$f_ms" "$(razao "$j_ms" "$f_ms")" \
+        "$j_min" "$f_min" "$(razao "$j_min" "$f_min")" "$igual"
 done
 rm -f "$p/Relatorio.html"
 
