@@ -5,6 +5,7 @@
 #include "gui/desenhos.h"
 #include "gui/execucao_relatorio.h"
 #include "platform/atalhos.h"
+#include "platform/campos.h"
 #include "platform/fontes.h"
 #include "platform/plataforma.h"
 #include "platform/rotulos.h"
@@ -43,6 +44,7 @@ void JanelaExtratoCliente::criaComponentes() {
     m_clientes = new QComboBox(this);
     m_clientes->setObjectName("Combo1");
     m_clientes->setGeometry(16, 32, 378, 24);
+    abreListaAbaixo(*m_clientes);
     // A long list opens and scrolls at once when its rows need not be measured one by one.
     m_clientes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_clientes->setMinimumContentsLength(40);

@@ -3,9 +3,11 @@
 #include "platform/texto_qt.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QValidator>
 
 namespace veldra {
@@ -93,6 +95,28 @@ void enterComoTab(QWidget& campo) {
 
 void aoSairDoCampo(QWidget& campo, std::function<void()> acao) {
     campo.installEventFilter(new AoSair(campo, std::move(acao)));
+}
+
+namespace {
+
+class EstiloListaAbaixo final : public QProxyStyle {
+public:
+    int styleHint(StyleHint dica, const QStyleOption* opcao, const QWidget* widget,
+                  QStyleHintReturn* retorno) const override {
+        if (dica == QStyle::SH_ComboBox_Popup) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(dica, opcao, widget, retorno);
+    }
+};
+
+} // namespace
+
+void abreListaAbaixo(QComboBox& lista) {
+    // The application's style underneath; the list owns its style.
+    auto* estilo = new EstiloListaAbaixo;
+    estilo->setParent(&lista);
+    lista.setStyle(estilo);
 }
 
 } // namespace veldra

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -34,5 +35,10 @@ void enterComoTab(QWidget& campo);
 // window losing the focus (to a message box, another window or a menu) is not leaving the
 // field. `acao` may move the focus elsewhere: that wins over the move that left the field.
 void aoSairDoCampo(QWidget& campo, std::function<void()> acao);
+
+// The drop-down list opens below the field, as wide as the field, as Windows' does, rather
+// than over the field around its current item (which covers a small window whole and,
+// before opening, measures every item of a long list).
+void abreListaAbaixo(QComboBox& lista);
 
 } // namespace veldra

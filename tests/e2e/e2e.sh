@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # End-to-end tests of the desktop program: the real program on its own Xvfb display with
 # the openbox window manager, typed into with xdotool. Page opening is caught by a stub
-# xdg-open placed first on PATH.
-#   e2e.sh CASO VELDRA9 JANELA_TENVORAL GERADOR
+# xdg-open placed first on PATH. Report pages are compared with those of the batch tool.
+#   e2e.sh CASO VELDRA9 JANELA_TENVORAL GERADOR FERRAMENTA
 set -euo pipefail
 
 caso=$1
 programa=$2
 auxiliar=$3
 gerador=$4
+ferramenta=$5
 trabalho=$(mktemp -d)
 pasta="$trabalho/programa"
 pids=()
@@ -90,10 +91,12 @@ inicia_tela() {
     espera "openbox" bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 }
 
+# The program's folder and the stub xdg-open, which notes each page and ends with the status
+# given (0 by default: the page opened).
 prepara_pasta() {
     mkdir -p "$pasta" "$trabalho/bin"
     cp "$programa" "$pasta/veldra9"
-    printf '#!/bin/sh\necho "$@" >>"%s"\n' "$trabalho/abertos" >"$trabalho/bin/xdg-open"
+    printf '#!/bin/sh\necho "$@" >>"%s"\nexit %d\n' "$trabalho/abertos" "${1:-0}" >"$trabalho/bin/xdg-open"
     chmod +x "$trabalho/bin/xdg-open"
 }
 
@@ -225,36 +228,68 @@ caso_demo() {
     espera_fim_do_programa
 }
 
-# Reports of the real program from the menu's shortcuts: each page is written beside the
-# program and handed to the desktop's opener.
-caso_relatorios() {
+# Pages handed to the desktop so far.
+paginas_abertas() {
+    if [ -f "$trabalho/abertos" ]; then
+        grep -c 'Relatorio.html' "$trabalho/abertos" || true
+    else
+        echo 0
+    fi
+}
+
+# A report page with the date and time of its header line (the program's clock, or the
+# tool's SOURCE_DATE_EPOCH) replaced by placeholders; every other byte as written.
+sem_data_hora() {
+    sed -E '1,/<PRE>/ s#[0-9]{2}/[0-9]{2}/[0-9]{4}   [0-9]{2}:[0-9]{2}:[0-9]{2}(\r?)$#DD/MM/AAAA   HH:MM:SS\1#' "$1"
+}
+
+# Waits for the program's n-th page and compares it with the page veldra9-relatorio writes
+# for the arguments given, at this moment, apart from the header's date and time. The
+# program's header holds today's date.
+confere_pagina() {
+    local n=$1
+    shift
+    espera "página $n" test "$(paginas_abertas)" -ge "$n"
+    cp "$pasta/Relatorio.html" "$trabalho/programa.html"
+    rm -f "$trabalho/ferramenta.html"
+    SOURCE_DATE_EPOCH=$(date +%s) "$ferramenta" --pasta "$pasta" --html "$trabalho/ferramenta.html" "$@" \
+        2>"$trabalho/ferramenta.log" || true
+    [ -s "$trabalho/ferramenta.html" ] || falha "veldra9-relatorio sem página para $*: $(cat "$trabalho/ferramenta.log")"
+    sem_data_hora "$trabalho/programa.html" >"$trabalho/programa.txt"
+    sem_data_hora "$trabalho/ferramenta.html" >"$trabalho/ferramenta.txt"
+    [ "$(grep -c 'DD/MM/AAAA   HH:MM:SS' "$trabalho/programa.txt")" = 1 ] ||
+        falha "página de $* sem data e hora no cabeçalho"
+    grep -aq "$(date +%d/%m/%Y)   [0-9][0-9]:[0-9][0-9]:[0-9][0-9]"$'\r'"\$" "$trabalho/programa.html" ||
+        falha "página de $* sem a data de hoje no cabeçalho"
+    if ! cmp -s "$trabalho/programa.txt" "$trabalho/ferramenta.txt"; then
+        falha "a página de $* difere da do veldra9-relatorio:
+$(diff "$trabalho/ferramenta.txt" "$trabalho/programa.txt" | iconv -f cp1252 -t utf-8 | head -n 20)"
+    fi
+}
+
+# The date (dd/mm/yyyy) of the first entry of the demo still to be generated, other than today.
+data_a_gerar() {
+    awk -v hoje="$(date +%d/%m/%Y)" 'substr($0, 117, 6) == "      " && substr($0, 41, 10) != hoje {
+        print substr($0, 41, 10); exit }' "$pasta/Veldra3.bin"
+}
+
+# Types a date into a date field as digits: the field's mask puts in the "/".
+digita_data() {
+    digita "${1//\//}"
+}
+
+# Logs in on the demo agreement; sets $acesso and $principal.
+entra_na_demo() {
     inicia_tela
-    prepara_pasta
+    prepara_pasta "$@"
     "$gerador" --demo --pasta "$pasta" >/dev/null || falha "o gerador falhou"
     inicia_programa
-    local acesso
     acesso=$(espera_janela '^VELDRA 9 - Acesso$')
     entra "$acesso"
-    local principal
     principal=$(espera_janela '^VELDRA 9 - Conv.*2\.8$')
+}
 
-    # "Arquivo a ser Gerado - Todos": no input.
-    ativa "$principal"
-    tecla ctrl+f
-    espera "página aberta" grep -q 'Relatorio.html' "$trabalho/abertos"
-    grep -q 'A SER GERADO EM ' "$pasta/Relatorio.html" || falha "página sem o resumo"
-    [ ! -e "$pasta/relatorio.tmp" ] || falha "relatorio.tmp ficou na pasta"
-
-    # "Arquivo a ser Gerado - Por Data": the date dialog offers today, which has entries in the
-    # demo; Enter takes the date and Enter presses "OK".
-    ativa "$principal"
-    tecla ctrl+e
-    ativa "$(espera_janela '^Digite a data$')"
-    tecla Return
-    tecla Return
-    espera "segunda página" test "$(grep -c 'Relatorio.html' "$trabalho/abertos")" = 2
-    grep -q "PARA $(date +%d/%m/%Y) Gerado em" "$pasta/Relatorio.html" || falha "página sem a data do evento"
-
+sai_da_demo() {
     ativa "$principal"
     tecla alt+F4
     espera_sumir '^VELDRA 9 - Conv'
@@ -262,6 +297,106 @@ caso_relatorios() {
     ativa "$acesso"
     tecla alt+F4
     espera_fim_do_programa
+}
+
+# Reports of the real program from the menu, with the keyboard alone: each page is written
+# beside the program, handed to the desktop's opener and compared with the batch tool's.
+caso_relatorios() {
+    entra_na_demo
+
+    # "Arquivo a ser Gerado - Todos": no input.
+    ativa "$principal"
+    tecla ctrl+f
+    confere_pagina 1 a-gerar-todos
+    grep -q 'A SER GERADO EM ' "$pasta/Relatorio.html" || falha "página sem o resumo"
+    [ ! -e "$pasta/relatorio.tmp" ] || falha "relatorio.tmp ficou na pasta"
+
+    # "Arquivo a ser Gerado - Por Data": the date dialog offers today; a date with entries is
+    # typed over it, Enter takes it and Enter presses "OK".
+    local dia
+    dia=$(data_a_gerar)
+    [ -n "$dia" ] || falha "a demonstração não tem lançamento a gerar fora de hoje"
+    ativa "$principal"
+    tecla ctrl+e
+    ativa "$(espera_janela '^Digite a data$')"
+    tecla ctrl+a
+    digita_data "$dia"
+    tecla Return
+    tecla Return
+    confere_pagina 2 a-gerar-data "$dia"
+    grep -q "PARA $dia Gerado em" "$pasta/Relatorio.html" || falha "página sem a data digitada"
+
+    # "Lançamentos Concluídos": the period typed, each date followed by Enter, then Enter on "OK".
+    local de ate
+    de=$(date -d '30 days ago' +%d/%m/%Y)
+    ate=$(date +%d/%m/%Y)
+    ativa "$principal"
+    tecla ctrl+i
+    ativa "$(espera_janela '^Digite o intervalo de datas pretendido$')"
+    digita_data "$de"
+    tecla Return
+    digita_data "$ate"
+    tecla Return
+    tecla Return
+    confere_pagina 3 concluidos "$de" "$ate"
+
+    # "Lançamentos de um Cliente" by its access letter; the client picked by typing the start
+    # of the name, Tab to "Visualizar" and Enter.
+    ativa "$principal"
+    tecla alt+r
+    tecla l
+    local extrato
+    extrato=$(espera_janela '^Relat.*rio de um cliente$')
+    ativa "$extrato"
+    digita seb
+    tecla Tab
+    tecla Return
+    confere_pagina 4 cliente 'SEBASTIÃO CORRÊA'
+    # The next name with the arrow key, "Só os removidos" ticked with Space.
+    tecla shift+Tab
+    tecla Down
+    tecla Tab Tab Tab
+    tecla space
+    tecla shift+Tab shift+Tab
+    tecla Return
+    confere_pagina 5 cliente 'VITÓRIA DAMIÃO' --removidos
+    tecla Escape
+    espera_sumir '^Relat.*rio de um cliente$'
+
+    # "Arquivo Gerado", four items down the menu; the file's full path typed into the file
+    # dialog and Enter.
+    ativa "$principal"
+    tecla alt+r
+    tecla Down Down Down
+    tecla Return
+    ativa "$(espera_janela '^Escolha o arquivo$')"
+    digita "$pasta/remessa/REM000124.rem"
+    tecla Return
+    espera_sumir '^Escolha o arquivo$'
+    confere_pagina 6 arquivo-gerado "$pasta/remessa/REM000124.rem"
+
+    sai_da_demo
+}
+
+# The desktop cannot open the page (xdg-open ends with status 3): the program shows it in its
+# own page window, under the report's title, and Esc closes that window.
+caso_pagina_propria() {
+    entra_na_demo 3
+    ativa "$principal"
+    tecla ctrl+f
+    espera "página entregue" test "$(paginas_abertas)" -ge 1
+    local titulo
+    titulo=$(sed -n '/<B>VELDRA 9 - RELATORIOS<\/B><BR>/{n;p;q}' "$pasta/Relatorio.html" |
+        sed -E 's/ Gerado em .*$//' | iconv -f cp1252 -t utf-8)
+    [ -n "$titulo" ] || falha "página sem título"
+    local janela
+    janela=$(espera_janela "^$(printf '%s' "$titulo" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$")
+    [ "$(xdotool getwindowname "$janela")" = "$titulo" ] || falha "título da janela da página"
+    [ -e "$pasta/Relatorio.html" ] || falha "a página foi apagada"
+    ativa "$janela"
+    tecla Escape
+    espera_sumir "^VELDRA 9  - "
+    sai_da_demo
 }
 
 caso_instancia_unica() {
@@ -354,6 +489,7 @@ case "$caso" in
 primeira-execucao) caso_primeira_execucao ;;
 demo) caso_demo ;;
 relatorios) caso_relatorios ;;
+pagina-propria) caso_pagina_propria ;;
 instancia-unica) caso_instancia_unica ;;
 instancia-sem-gerenciador) caso_instancia_sem_gerenciador ;;
 outro-titulo) caso_outro_titulo ;;

@@ -154,6 +154,13 @@ TEST_F(Extrato, PickWithTheMouseInTheDropDown) {
         QTest::mouseClick(&lista(), Qt::LeftButton);
         QAbstractItemView* vista = lista().view();
         ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
+        // It drops below the field, as wide as the field, leaving the prompt and the field
+        // on view.
+        const QRect campo(lista().mapToGlobal(QPoint(0, 0)), lista().size());
+        const QRect suspensa = vista->window()->geometry();
+        EXPECT_GE(suspensa.top(), campo.bottom()) << "the list covers the field";
+        EXPECT_EQ(suspensa.left(), campo.left());
+        EXPECT_EQ(suspensa.width(), campo.width());
         // A release right after the list opened is taken as the end of the opening click.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         const QRect item = vista->visualRect(vista->model()->index(4, 0));
@@ -168,6 +175,42 @@ TEST_F(Extrato, PickWithTheMouseInTheDropDown) {
         clica(extrato(), "BitBtn2");
     }});
     EXPECT_TRUE(mesmosBytes(ferramenta({"cliente", escolhido.toStdString()}).pagina, pagina));
+}
+
+// Esc leaves as "Sair" does, wherever the focus is in the window, and writes no page; with
+// the drop-down open it closes the drop-down alone.
+TEST_F(Extrato, EscapeClosesTheWindowAsSairDoes) {
+    geraDemo();
+    acessa({[&](JanelaPrincipal& janela) {
+        for (const char* foco : {"Combo1", "BitBtn1", "BitBtn2", "CheckBox1"}) {
+            abre(janela);
+            escolhe(2);
+            componente<QWidget>(extrato(), foco).setFocus();
+            processaEventos();
+            ASSERT_EQ(nomeDoFoco(), foco);
+            tecla(Qt::Key_Escape);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !extrato().isVisible(); })) << foco;
+            EXPECT_TRUE(janela.isVisible()) << foco;
+            ativa(janela);
+        }
+
+        abre(janela);
+        escolhe(2);
+        QTest::keyClick(&lista(), Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* vista = lista().view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
+        QTest::keyClick(vista, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vista->isVisible(); }));
+        processaEventos();
+        EXPECT_TRUE(extrato().isVisible());
+        EXPECT_EQ(lista().currentIndex(), 2);
+        EXPECT_TRUE(visualizar().isEnabled());
+        tecla(Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !extrato().isVisible(); }));
+    }});
+    EXPECT_TRUE(m_plataforma.paginas.empty());
+    EXPECT_TRUE(m_plataforma.mensagens.empty());
+    EXPECT_FALSE(std::filesystem::exists(m_pasta / "Relatorio.html"));
 }
 
 TEST_F(Extrato, EachActivationRefillsTheListAndDisablesVisualizar) {

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Benchmark of the desktop program's reports on a generated data folder of 1 000 000 entries:
+# for every report of the menu, the median and the shortest time from the menu command of the
+# real main window to the page written (bench/janelas.cpp, on a virtual X screen), beside veldra9-relatorio
+# --html doing the same report as a process (hyperfine), and whether the two pages are the
+# same apart from the header's date and time; then the time the client statement window
+# takes to fill a list of 50 000 names, and to open that list.
+#
+#     flock /tmp/veldra-build.lock bench/janelas.sh [PASTA]
+#
+# Run it under the build lock, as above: it builds (Release, in build-bench-gui) and measures
+# while no other build runs on the machine. On a machine shared with other work the medians
+# wander from run to run; the shortest times are the steadier comparison. The data folders go to PASTA/1000000 and
+# PASTA/lista-50000 (default /tmp/veldra-bench, shared with bench/relatorios.sh) and are kept
+# for the next run. Environment: RUNS (runs per median, default 10).
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+base=${1:-/tmp/veldra-bench}
+runs=${RUNS:-10}
+n=1000000
+export LC_ALL=C TZ=UTC
+
+build=$raiz/build-bench-gui
+lancador=()
+command -v ccache >/dev/null && lancador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+    -DBUILD_TESTING=OFF "${lancador[@]}" >/dev/null
+cmake --build "$build" --target veldra9-relatorio veldra9-gera-dados veldra9-bench-janelas >/dev/null
+rel=$build/src/tools/veldra9-relatorio
+gera=$build/src/tools/veldra9-gera-dados
+janelas=$build/bench/veldra9-bench-janelas
+
+trabalho=$(mktemp -d)
+xvfb=
+encerra() {
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$trabalho"
+}
+trap encerra EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$trabalho/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$trabalho/display" ] && tail -c 1 "$trabalho/display" | grep -q '^$' && break
+    sleep 0.1
+done
+DISPLAY=":$(head -n 1 "$trabalho/display")"
+export DISPLAY QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+p=$base/$n
+if [ ! -f "$p/Veldra3.bin" ] || [ "$(wc -l <"$p/Veldra3.bin")" != "$n" ]; then
+    rm -rf "$p"
+    "$gera" --pasta "$p" --lancamentos "$n" --semente 1
+fi
+# 50 000 names: each client of the big folder five times, told apart by a number.
+l=$base/lista-50000
+if [ ! -f "$l/Veldra2.bin" ] || [ "$(wc -l <"$l/Veldra2.bin")" != 50000 ]; then
+    rm -rf "$l"
+    "$gera" --pasta "$l" --lancamentos 1000 --semente 1
+    awk '{ sub(/\r$/, ""); nome = substr($0, 1, 40); sub(/ +$/, "", nome)
+           for (k = 1; k <= 5; k++) printf "%-40s%s\r\n", substr(nome " " k, 1, 40), substr($0, 41) }' \
+        "$p/Veldra2.bin" | head -n 50000 >"$l/Veldra2.bin"
+fi
+cat "$p"/*.bin "$p"/remessa/* "$p"/seguranc/* >/dev/null # warm the page cache
+
+tempos() { # command line -> median and minimum milliseconds
+    hyperfine -N --warmup 2 --runs "$runs" --output=null --export-json "$trabalho/h.json" "$1" >/dev/null 2>&1
+    python3 -c "import json,statistics,sys; t=json.load(open(sys.argv[1]))['results'][0]['times']; print('%.1f %.1f' % (statistics.median(t)*1000, min(t)*1000))" "$trabalho/h.json"
+}
+razao() {
+    python3 -c "import sys; print('%.2f' % (float(sys.argv[1]) / float(sys.argv[2])))" "$1" "$2"
+}
+# A report page with the date and time of its header line replaced.
+sem_data_hora() {
+    sed -E '1,/<PRE>/ s#[0-9]{2}/[0-9]{2}/[0-9]{4}   [0-9]{2}:[0-9]{2}:[0-9]{2}(\r?)$#DD/MM/AAAA   HH:MM:SS\1#' "$1"
+}
+
+cliente=$(head -n 1 "$p/Veldra2.bin" | cut -c1-40 | sed 's/ *$//' | iconv -f cp1252 -t utf-8)
+de=01/10/2026 ate=30/11/2026 dia=06/12/2026
+relatorios=(
+    "a-gerar-data $dia"
+    "--data-evento 07/12/2026 a-gerar-todos"
+    "pendentes $de $ate"
+    "movimento $dia"
+    "todos $de $ate"
+    "removidos $de $ate"
+    "concluidos $de $ate"
+    "rejeitados $de $ate"
+    "cliente"
+    "cliente --removidos"
+    "clientes"
+    "agencias"
+    "grupos"
+    "arquivo-gerado $p/remessa/REM000124.rem"
+    "log"
+    "lucro $de $ate"
+)
+pagina=$trabalho/ferramenta.html
+echo "$n lançamentos ($(du -m "$p/Veldra3.bin" | cut -f1) MB em Veldra3.bin); $runs execuções por mediana"
+printf '%-20s %17s %7s %17s %7s %7s\n' relatório "mediana ms" razão "mínimo ms" razão "=página"
+printf '%-20s %8s %8s %7s %8s %8s\n' "" janela ferram. "" janela ferram.
+for args in "${relatorios[@]}"; do
+    # The report and its options, without the dates and the file.
+    nome=$(awk '{ for (i = 1; i <= NF; i++) if ($i !~ /^[0-9\/]/ && $i != "--data-evento") printf "%s%s", (o++ ? " " : ""), $i }' <<<"$args")
+    # shellcheck disable=SC2206
+    argumentos=($args)
+    linha="$rel --pasta $p --html $pagina $args"
+    if [ "${argumentos[0]}" = cliente ]; then
+        argumentos=(cliente "$cliente" "${argumentos[@]:1}")
+        linha="$rel --pasta $p --html $pagina cliente '$cliente' ${args#cliente}"
+    fi
+    rm -f "$p/Relatorio.html" "$pagina"
+    resultado=$("$janelas" --pasta "$p" --vezes "$runs" "${argumentos[@]}" 2>"$trabalho/janelas.log") || true
+    j_ms=$(awk '$1 == "pagina" { print $2 }' <<<"$resultado")
+    j_min=$(awk '$1 == "pagina" { m = $3; for (i = 4; i <= NF; i++) if ($i + 0 < m + 0) m = $i; print m }' <<<"$resultado")
+    [ -n "$j_ms" ] || { echo "$nome: a janela falhou: $(cat "$trabalho/janelas.log")" >&2; exit 1; }
+    "$rel" --pasta "$p" --html "$pagina" "${argumentos[@]}" 2>/dev/null || true
+    igual=$(cmp -s <(sem_data_hora "$p/Relatorio.html") <(sem_data_hora "$pagina") && echo sim || echo NÃO)
+    read -r f_ms f_min <<<"$(tempos "$linha")"
+    printf '%-20s %8s %8s %7s %8s %8s %7s %7s\n' "$nome" "$j_ms" "$f_ms" "$(razao "$j_ms" "$f_ms")" \
+        "$j_min" "$f_min" "$(razao "$j_min" "$f_min")" "$igual"
+done
+rm -f "$p/Relatorio.html"
+
+resultado=$("$janelas" --pasta "$l" --vezes "$runs" --lista 2>"$trabalho/janelas.log") ||
+    { echo "a lista falhou: $(cat "$trabalho/janelas.log")" >&2; exit 1; }
+echo
+echo "Janela do extrato com $(awk '$1 == "nomes" { print $2 }' <<<"$resultado") nomes (mediana de $runs):"
+echo "  do comando do menu à lista preenchida e à janela pintada: $(awk '$1 == "preenche" { print $2 }' <<<"$resultado") ms"
+echo "  abrir a lista:                                            $(awk '$1 == "abre" { print $2 }' <<<"$resultado") ms"

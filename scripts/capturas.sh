@@ -1,0 +1,272 @@
+#!/usr/bin/env bash
+# Screenshots of the real program on a virtual X screen (Xvfb and openbox), driven with
+# xdotool as a person would on the demo agreement, and of a report page in Chromium and in
+# Firefox (headless).
+#
+#     scripts/capturas.sh [--docs] [PASTA_BUILD]
+#
+# PASTA_BUILD holds a build of the program (src/gui/veldra9 and src/tools/veldra9-gera-dados);
+# without it ./run's build (build-run) is made or brought up to date. The screenshots go to
+# /tmp/capturas (CAPTURAS overrides it):
+#   01-acesso.png            the access screen, user and password typed
+#   02-principal-menu.png    the main window with the menu "Relatórios" open
+#   03-dialogo-data.png      the date dialog of "Arquivo a ser Gerado - Por Data"
+#   04-dialogo-periodo.png   the date-range dialog of "Lançamentos Concluídos", dates typed
+#   05-extrato.png           the client statement window, a client picked
+#   06-extrato-lista.png     the same with its list of clients open
+#   07-escolha-arquivo.png   the file dialog of "Arquivo Gerado"
+#   08-janela-pagina.png     the program's own page window (the desktop could not open the page)
+#   09-pagina-chromium.png   a report page in Chromium
+#   10-pagina-firefox.png    the same page in Firefox
+# with the pages themselves (pagina-*.html). --docs also writes the README's two pictures:
+# docs/janela-principal.png (02) and docs/pagina-relatorio.png (09).
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+source "$raiz/scripts/comum.sh"
+
+docs=0
+build=
+for arg in "$@"; do
+    case "$arg" in
+    --docs) docs=1 ;;
+    -h | --help)
+        sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'
+        exit 0
+        ;;
+    *) build=$(cd "$arg" && pwd) ;;
+    esac
+done
+saida=${CAPTURAS:-/tmp/capturas}
+
+instala_pacotes xvfb xauth openbox xdotool x11-utils imagemagick chromium firefox-esr fonts-dejavu-core
+if [ -z "$build" ]; then
+    instala_pacotes "${PACOTES_BASE[@]}" "${PACOTES_GUI[@]}"
+    build=$raiz/build-run
+    cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$build" --target veldra9 veldra9-gera-dados
+fi
+
+trabalho=$(mktemp -d)
+pasta=$trabalho/veldra9
+pids=()
+encerra() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$trabalho"
+}
+trap encerra EXIT
+
+falha() {
+    echo "Erro: $*" >&2
+    [ ! -s "$trabalho/veldra9.log" ] || cat "$trabalho/veldra9.log" >&2
+    exit 1
+}
+
+espera() {
+    local descricao=$1 _
+    shift
+    for _ in $(seq 200); do
+        if "$@" >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    falha "esperando: $descricao"
+}
+
+espera_janela() {
+    espera "janela \"$1\"" bash -c "xdotool search --onlyvisible --name '$1' | grep -q ."
+    xdotool search --onlyvisible --name "$1" | head -n 1
+}
+
+espera_sumir() {
+    espera "sumir a janela \"$1\"" bash -c "! xdotool search --onlyvisible --name '$1' | grep -q ."
+}
+
+ativa() {
+    local _
+    for _ in 1 2 3 4 5; do
+        if timeout 4 xdotool windowactivate --sync "$1" >/dev/null 2>&1; then
+            sleep 0.3
+            return 0
+        fi
+    done
+    falha "a janela $1 não ficou ativa"
+}
+
+digita() {
+    xdotool type --delay 40 "$1"
+    sleep 0.2
+}
+
+tecla() {
+    xdotool key --clearmodifiers "$@"
+    sleep 0.3
+}
+
+# A window with the window manager's frame, or the whole screen (for menus and lists, which
+# are windows of their own).
+captura_janela() {
+    sleep 0.5
+    import -frame -window "$1" "$saida/$2"
+}
+captura_tela() {
+    sleep 0.5
+    import -window root "$saida/$1"
+}
+
+paginas_abertas() {
+    if [ -f "$trabalho/abertos" ]; then
+        grep -c 'Relatorio.html' "$trabalho/abertos" || true
+    else
+        echo 0
+    fi
+}
+
+# Waits for the program's n-th page and keeps a copy of it under the name given.
+guarda_pagina() {
+    espera "página $1" test "$(paginas_abertas)" -ge "$1"
+    cp "$pasta/Relatorio.html" "$saida/$2"
+}
+
+mkdir -p "$saida" "$pasta" "$trabalho/bin"
+rm -f "$saida"/*.png "$saida"/pagina-*.html
+cp "$build/src/gui/veldra9" "$pasta/veldra9"
+"$build/src/tools/veldra9-gera-dados" --demo --pasta "$pasta" >/dev/null
+# The desktop's opener stands in for the browser: it notes the page and ends with the status
+# in the file "abre" (0: opened; anything else: the desktop could not open it).
+echo 0 >"$trabalho/abre"
+printf '#!/bin/sh\necho "$@" >>"%s"\nexit "$(cat "%s")"\n' "$trabalho/abertos" "$trabalho/abre" \
+    >"$trabalho/bin/xdg-open"
+chmod +x "$trabalho/bin/xdg-open"
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$trabalho/display" 2>/dev/null &
+pids+=($!)
+espera "Xvfb" bash -c "tail -c 1 '$trabalho/display' | grep -q '^$' && xdpyinfo -display \":\$(head -n 1 '$trabalho/display')\""
+DISPLAY=":$(head -n 1 "$trabalho/display")"
+export DISPLAY
+unset WAYLAND_DISPLAY
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+espera "openbox" bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+# A desktop background that is not black, as on a desktop.
+xsetroot -solid '#3a6ea5' 2>/dev/null || true
+
+(cd / && exec env -u LC_ALL LANG=pt_BR.UTF-8 LC_TIME=pt_BR.UTF-8 QT_QPA_PLATFORM=xcb \
+    PATH="$trabalho/bin:$PATH" "$pasta/veldra9") >"$trabalho/veldra9.log" 2>&1 &
+pids+=($!)
+
+# Access screen: KORVEN / KORVEN; the check puts the focus on "Acessar".
+acesso=$(espera_janela '^VELDRA 9 - Acesso$')
+ativa "$acesso"
+digita KORVEN
+tecla Return
+digita KORVEN
+tecla Return
+captura_janela "$acesso" 01-acesso.png
+tecla Return
+principal=$(espera_janela '^VELDRA 9 - Conv.*2\.8$')
+ativa "$principal"
+
+# The menu, opened by its access letter.
+tecla alt+r
+captura_tela 02-principal-menu.png
+tecla Escape
+tecla Escape
+
+# "Arquivo a ser Gerado - Por Data": today's date offered; Enter and Enter on "OK".
+tecla ctrl+e
+data=$(espera_janela '^Digite a data$')
+ativa "$data"
+captura_janela "$data" 03-dialogo-data.png
+tecla Return
+tecla Return
+guarda_pagina 1 pagina-a-gerar-data.html
+
+# "Lançamentos Concluídos" for the last 60 days.
+ativa "$principal"
+tecla ctrl+i
+periodo=$(espera_janela '^Digite o intervalo de datas pretendido$')
+ativa "$periodo"
+de=$(date -d '60 days ago' +%d%m%Y)
+ate=$(date +%d%m%Y)
+digita "$de"
+tecla Return
+digita "$ate"
+tecla Return
+captura_janela "$periodo" 04-dialogo-periodo.png
+tecla Return
+guarda_pagina 2 pagina-concluidos.html
+
+# The client statement: a client picked by typing the start of the name.
+ativa "$principal"
+tecla alt+r
+tecla l
+extrato=$(espera_janela '^Relat.*rio de um cliente$')
+ativa "$extrato"
+digita seb
+captura_janela "$extrato" 05-extrato.png
+tecla alt+Down
+captura_tela 06-extrato-lista.png
+tecla Escape
+tecla Tab
+tecla Return
+guarda_pagina 3 pagina-extrato.html
+tecla Escape
+espera_sumir '^Relat.*rio de um cliente$'
+
+# "Arquivo Gerado": the file dialog, four items down the menu.
+ativa "$principal"
+tecla alt+r
+tecla Down Down Down
+tecla Return
+arquivo=$(espera_janela '^Escolha o arquivo$')
+ativa "$arquivo"
+digita "$pasta/remessa/"
+captura_tela 07-escolha-arquivo.png
+digita REM000124.rem
+tecla Return
+espera_sumir '^Escolha o arquivo$'
+guarda_pagina 4 pagina-arquivo-gerado.html
+
+# The desktop cannot open the page: the program's own page window.
+echo 3 >"$trabalho/abre"
+ativa "$principal"
+tecla ctrl+i
+periodo=$(espera_janela '^Digite o intervalo de datas pretendido$')
+ativa "$periodo"
+digita "$de"
+tecla Return
+digita "$ate"
+tecla Return
+tecla Return
+espera "página 5" test "$(paginas_abertas)" -ge 5
+janela_pagina=$(espera_janela '^VELDRA 9 - LAN.*CONCLU.*DOS')
+ativa "$janela_pagina"
+captura_janela "$janela_pagina" 08-janela-pagina.png
+tecla Escape
+
+# The page of "Lançamentos Concluídos" in both browsers, each with a profile of its own.
+url="file://$saida/pagina-concluidos.html"
+chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run --disable-background-networking \
+    --disable-component-update --disable-sync --user-data-dir="$trabalho/chromium" --hide-scrollbars \
+    --window-size=1280,900 --screenshot="$saida/09-pagina-chromium.png" "$url" >"$trabalho/chromium.log" 2>&1 ||
+    falha "o Chromium falhou: $(tail -n 5 "$trabalho/chromium.log")"
+mkdir -p "$trabalho/firefox"
+HOME=$trabalho firefox-esr --headless --no-remote --profile "$trabalho/firefox" --window-size=1280,900 \
+    --screenshot "$saida/10-pagina-firefox.png" "$url" >"$trabalho/firefox.log" 2>&1 ||
+    falha "o Firefox falhou: $(tail -n 5 "$trabalho/firefox.log")"
+[ -s "$saida/10-pagina-firefox.png" ] || falha "o Firefox não gravou a captura"
+
+if [ "$docs" = 1 ]; then
+    mkdir -p "$raiz/docs"
+    # Fewer colours keep the pictures small; text and flat colours lose nothing to see.
+    convert "$saida/02-principal-menu.png" -strip +dither -colors 64 "$raiz/docs/janela-principal.png"
+    convert "$saida/09-pagina-chromium.png" -strip +dither -colors 32 "$raiz/docs/pagina-relatorio.png"
+fi
+ls -1 "$saida"/*.png
