@@ -26,22 +26,23 @@ DialogoPeriodo::DialogoPeriodo(Plataforma& plataforma)
     setObjectName("TForm30");
     setWindowTitle("Digite o intervalo de datas pretendido");
     setFont(fonteVerdana(13));
-    resize(352, 168);
+    // Wide enough for the whole title in a window manager's title bar.
+    resize(424, 168);
 
     m_aviso = criaRotulo(*this, "Label5", {}, 8, 8, fonteCourierNew(11), Qt::red);
-    criaRotulo(*this, "Label3", "Data Inícial", 56, 40);
-    criaRotulo(*this, "Label1", "DE:", 16, 64);
+    criaRotulo(*this, "Label3", "Data Inícial", 92, 40);
+    criaRotulo(*this, "Label1", "DE:", 52, 64);
     m_inicio = new QLineEdit(this);
     m_inicio->setObjectName("MaskEdit1");
-    m_inicio->setGeometry(56, 60, 105, 24);
-    criaRotulo(*this, "Label4", "Data Final", 224, 40);
-    criaRotulo(*this, "Label2", "ATÉ", 184, 64);
+    m_inicio->setGeometry(92, 60, 105, 24);
+    criaRotulo(*this, "Label4", "Data Final", 260, 40);
+    criaRotulo(*this, "Label2", "ATÉ", 220, 64);
     m_fim = new QLineEdit(this);
     m_fim->setObjectName("MaskEdit2");
-    m_fim->setGeometry(224, 60, 105, 24);
+    m_fim->setGeometry(260, 60, 105, 24);
     m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
     m_ok->setObjectName("BitBtn1");
-    m_ok->setGeometry(132, 112, 89, 33);
+    m_ok->setGeometry(168, 112, 89, 33);
 
     for (QLineEdit* campo : {m_inicio, m_fim}) {
         tornaCampoData(*campo);
