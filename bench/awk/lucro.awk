@@ -9,7 +9,8 @@ FNR == NR { slot($0); next }
     DEV[nm] += v
     if (c == "00") PAGO[nm] += v; else if (c != "  ") REJ[nm] += v
 }
-function col(v) { return vdir(formataNum(v), 15) }
+# An amount wider than its column stands after one blank, as the tool prints it.
+function col(v,    s) { s = formataNum(v); return (length(s) >= 15 ? " " : "") vdir(s, 15) }
 END {
     print "NOME DO CLIENTE                             Tot Devedor       Tot Pago  Tot Rejeitado   Tot Pendente"
     print regua("_", 80); fflush()

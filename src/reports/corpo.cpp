@@ -15,24 +15,34 @@ namespace {
 
 constexpr std::size_t kLimiteArquivo = std::size_t{1} << 20;
 
-// Whether one of the eight bytes is below 0x20 or is 0x7F (exact as a yes or no: a borrow
-// only crosses from a byte that is itself below 0x20).
-bool temControle(std::uint64_t oito) {
-    constexpr std::uint64_t uns = 0x0101010101010101u;
-    constexpr std::uint64_t altos = 0x8080808080808080u;
-    const std::uint64_t del = oito ^ (uns * 0x7F);
-    return ((((oito - uns * 0x20) & ~oito) | ((del - uns) & ~del)) & altos) != 0;
+// Sixteen bytes tested at once (the compiler turns the lanes into SIMD instructions where the
+// machine has them): whether one of them is below 0x20 or is 0x7F.
+using Bloco = unsigned char __attribute__((vector_size(16)));
+
+bool temControle(const char* dezesseis) {
+    Bloco bytes;
+    std::memcpy(&bytes, dezesseis, sizeof bytes);
+    const auto controles = (bytes < 0x20) | (bytes == 0x7F);
+    std::uint64_t metades[2];
+    std::memcpy(metades, &controles, sizeof metades);
+    return (metades[0] | metades[1]) != 0;
 }
 
 } // namespace
 
 void CorpoRelatorio::trocaControles(char* texto, std::size_t tamanho) {
+    constexpr std::size_t bloco = sizeof(Bloco);
     std::size_t i = 0;
-    for (; i + 8 <= tamanho; i += 8) {
-        std::uint64_t oito;
-        std::memcpy(&oito, texto + i, 8);
-        if (temControle(oito)) {
-            break;
+    if (tamanho >= bloco) {
+        while (i + bloco <= tamanho && !temControle(texto + i)) {
+            i += bloco;
+        }
+        if (i + bloco > tamanho) {
+            // The bytes after the last whole block: the last sixteen of the line, tested again.
+            i = tamanho - bloco;
+            if (!temControle(texto + i)) {
+                return;
+            }
         }
     }
     for (; i < tamanho; ++i) {

@@ -48,7 +48,7 @@ protected:
     virtual Resultado<void> grava(std::string_view bytes) = 0;
 
 private:
-    // Control bytes written as blanks, in place; eight bytes are tested at a time, since most
+    // Control bytes written as blanks, in place; sixteen bytes are tested at a time, since most
     // lines hold none.
     static void trocaControles(char* texto, std::size_t tamanho);
     void descarrega();

@@ -28,8 +28,7 @@ TEST(Corpo, ControlBytesOfALineBecomeBlanks) {
         {std::string_view("JOSE\0SILVA", 10), "JOSE SILVA"},
         {"\tTAB\x0b\x0c\x1f\x7f", " TAB    "},
         {"<script>&amp; \xC7\xE3\x80\x81\xFF", "<script>&amp; \xC7\xE3\x80\x81\xFF"},
-        // Lines are tested eight bytes at a time: a control byte in any place of a word, in
-        // the bytes after the last whole word, next to bytes from 0x80 up.
+        // Next to bytes from 0x80 up, which are text.
         {"ABCDEFG\rHIJKLMNO\x1fPQ", "ABCDEFG HIJKLMNO PQ"},
         {"\xE0\xFF\x80\xA0\x9F\x20\x21\x7E\x7F", "\xE0\xFF\x80\xA0\x9F\x20\x21\x7E "},
         {"\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01", "\xFF\xFF\xFF\xFF\xFF\xFF\xFF "},
@@ -38,6 +37,24 @@ TEST(Corpo, ControlBytesOfALineBecomeBlanks) {
         CorpoEmTexto corpo;
         corpo.linha(caso.linha);
         EXPECT_EQ(corpo.texto(), std::string(caso.escrita) + "\r\n") << testing::PrintToString(caso.linha);
+    }
+}
+
+// Lines are tested a block of bytes at a time, the last bytes by a block that overlaps the one
+// before: a control byte found in every place of lines of every length up to three blocks.
+TEST(Corpo, ControlByteInAnyPlaceOfALineOfAnyLength) {
+    for (std::size_t tamanho = 1; tamanho <= 48; ++tamanho) {
+        for (std::size_t lugar = 0; lugar < tamanho; ++lugar) {
+            for (const char controle : {'\x01', '\x1f', '\x7f', '\0'}) {
+                std::string linha(tamanho, '\xE0');
+                linha[lugar] = controle;
+                std::string escrita(tamanho, '\xE0');
+                escrita[lugar] = ' ';
+                CorpoEmTexto corpo;
+                corpo.linha(linha);
+                ASSERT_EQ(corpo.texto(), escrita + "\r\n") << "tamanho " << tamanho << ", lugar " << lugar;
+            }
+        }
     }
 }
 
