@@ -13,7 +13,7 @@ std::optional<std::string> erroNoPeriodo(const Data& de, const Data& ate) {
     return std::nullopt;
 }
 
-bool pedePeriodo(TipoRelatorio tipo) {
+bool usaPeriodo(TipoRelatorio tipo) {
     switch (tipo) {
     case TipoRelatorio::Pendentes:
     case TipoRelatorio::Todos:
@@ -39,7 +39,7 @@ std::optional<std::string> erroNasDatas(const PedidoRelatorio& pedido, const Ago
         if (!lerData(pedido.data)) {
             return mensagemDataInvalida(pedido.data);
         }
-    } else if (pedePeriodo(pedido.tipo)) {
+    } else if (usaPeriodo(pedido.tipo)) {
         const auto de = lerData(pedido.de);
         if (!de) {
             return mensagemDataInvalida(pedido.de);

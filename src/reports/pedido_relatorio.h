@@ -54,8 +54,8 @@ struct PedidoRelatorio {
     std::string dataEvento;
 };
 
-// Whether the report asks for a period (the date-range dialog).
-bool pedePeriodo(TipoRelatorio tipo);
+// Whether the report covers a period (the one typed in the date-range dialog).
+bool usaPeriodo(TipoRelatorio tipo);
 
 // The messages of the date dialogs, which the reports and the batch tool repeat (Windows-1252,
 // "\r" between lines).

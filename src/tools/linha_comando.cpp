@@ -143,7 +143,7 @@ std::variant<LinhaComando, ErroDeUso> leLinhaComando(const std::vector<std::stri
     if (resto.size() > entrada->argumentos) {
         return ErroDeUso{"Argumento a mais para " + nome + ": " + resto[entrada->argumentos] + "."};
     }
-    if (pedePeriodo(p.tipo)) {
+    if (usaPeriodo(p.tipo)) {
         p.de = dataDoArgumento(resto[0]);
         p.ate = dataDoArgumento(resto[1]);
     } else if (p.tipo == TipoRelatorio::Movimento) {
