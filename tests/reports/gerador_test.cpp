@@ -3,9 +3,11 @@
 #include "common/cp1252.h"
 #include "common/texto.h"
 #include "pasta_teste.h"
+#include "processo.h"
 #include "tools/ferramenta_relatorio.h"
 #include "tools/gerador.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace veldra {
@@ -67,6 +69,21 @@ TEST(Gerador, BenchmarkFolderIsReproducibleAndServesEveryReport) {
     EXPECT_EQ(entradas, testes::leTudo(b / "Veldra3.bin"));
     EXPECT_EQ(entradas.size(), 3000u * 132u);
     rodaTodos(a.caminho());
+}
+
+// The demo folder is dated "today": a SOURCE_DATE_EPOCH out of the calendar's reach leaves
+// the clock's today, and the folder is written.
+TEST(Gerador, DemoWithSourceDateEpochOutOfRange) {
+    testes::PastaTeste pasta("demo-sde");
+    testes::PastaTeste saidas("demo-sde-saidas");
+    testes::OpcoesProcesso opcoes;
+    opcoes.pastaSaidas = saidas.caminho();
+    ::setenv("SOURCE_DATE_EPOCH", "99999999999999999", 1);
+    const auto s = testes::executaProcesso({VELDRA_GERA_DADOS, "--pasta", pasta.texto(), "--demo"}, opcoes);
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_EQ(s.status, 0) << s.erros;
+    EXPECT_EQ(s.erros, "");
+    EXPECT_FALSE(testes::leTudo(pasta / "Veldra3.bin").empty());
 }
 
 } // namespace
