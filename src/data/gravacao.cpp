@@ -58,7 +58,7 @@ SubstituicaoArquivo::~SubstituicaoArquivo() {
 Resultado<SubstituicaoArquivo> SubstituicaoArquivo::inicia(const std::filesystem::path& alvo,
                                                            const std::filesystem::path& trabalho,
                                                            AntesDeRenomear antesDeRenomear) {
-    if (alvo.native().find('\0') != std::string::npos) {
+    if (caminhoComNul(alvo)) {
         return Erro::doSistema(Erro::Tipo::Gravar, alvo, EINVAL);
     }
     struct stat atual {};
@@ -149,7 +149,7 @@ Resultado<void> criaSeAusente(const std::filesystem::path& arquivo) {
 }
 
 Resultado<void> apagaArquivo(const std::filesystem::path& arquivo) {
-    if (arquivo.native().find('\0') != std::string::npos) {
+    if (caminhoComNul(arquivo)) {
         return Erro::doSistema(Erro::Tipo::Apagar, arquivo, EINVAL);
     }
     if (::unlink(arquivo.c_str()) != 0 && errno != ENOENT) {
