@@ -23,13 +23,6 @@ public:
 
     int get() const { return m_fd; }
 
-    // Closes now; the result of close().
-    int fecha() {
-        const int r = ::close(m_fd);
-        m_fd = -1;
-        return r;
-    }
-
 private:
     int m_fd;
 };
