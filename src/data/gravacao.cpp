@@ -86,8 +86,7 @@ Erro SubstituicaoArquivo::falha(Erro::Tipo tipo, const std::filesystem::path& ar
 
 Resultado<void> SubstituicaoArquivo::grava(std::string_view dados) {
     if (m_descritor < 0) {
-        errno = EBADF;
-        return Erro::doSistema(Erro::Tipo::Gravar, m_trabalho, errno);
+        return Erro::doSistema(Erro::Tipo::Gravar, m_alvo, EBADF);
     }
     if (!gravaNoDescritor(m_descritor, dados)) {
         return falha(Erro::Tipo::Gravar, m_alvo);
@@ -97,8 +96,7 @@ Resultado<void> SubstituicaoArquivo::grava(std::string_view dados) {
 
 Resultado<void> SubstituicaoArquivo::conclui() {
     if (m_descritor < 0) {
-        errno = EBADF;
-        return Erro::doSistema(Erro::Tipo::Gravar, m_trabalho, errno);
+        return Erro::doSistema(Erro::Tipo::Gravar, m_alvo, EBADF);
     }
     if (::fsync(m_descritor) != 0) {
         return falha(Erro::Tipo::Gravar, m_alvo);
