@@ -169,9 +169,10 @@ TEST_P(LeitorLinhasBlocos, LinesLongerThanTheLimitAreCut) {
     EXPECT_EQ(linhas, (Linhas{"abc", "xxxxxxxx", "de", "zzzzzzzz", "wwwwwwww", "vvvvvvvv", "yyyyyyyy"}));
     EXPECT_EQ(cortadas, (std::vector<bool>{false, true, false, false, true, true, true}));
     EXPECT_FALSE(leitor->falhou());
-    EXPECT_EQ(leitor->erroLinhaCortada().mensagem(),
-              "A linha 7 do arquivo " + (pasta / "f.bin").string() +
-                  " tem mais de 8 caracteres e não pode ser lida. Corrija ou apague essa linha."_w);
+    EXPECT_EQ(
+        leitor->erroLinhaCortada().mensagem(),
+        "A linha 7 do arquivo " + (pasta / "f.bin").string() +
+            std::string(" tem mais de 8 caracteres e não pode ser lida. Corrija ou apague essa linha."_w));
     EXPECT_EQ(*contaLinhas(pasta / "f.bin"), 7u);
 
     // A file of CR without LF is one line.

@@ -67,9 +67,10 @@ TEST_F(LogAcesso, MissingLogIsAnErrorAndIsNotCreated) {
 // refused with a message naming the log, which stays as it was, as any failed rewrite of it.
 TEST_F(LogAcesso, LineOverTheLimitThatWouldBeKeptIsRefused) {
     const std::string enorme(5u << 20, 'x');
-    const std::string mensagem = "A linha 1 do arquivo " + (m_pasta / "Veldra4.bin").string() +
-                                 " tem mais de 4.194.304 caracteres e não pode ser lida. Corrija ou apague "
-                                 "essa linha."_w;
+    const std::string mensagem =
+        "A linha 1 do arquivo " + (m_pasta / "Veldra4.bin").string() +
+        std::string(" tem mais de 4.194.304 caracteres e não pode ser lida. Corrija ou "
+                    "apague essa linha."_w);
     m_pasta.escreve("Veldra4.bin", enorme);
     const auto r = gravaLogAcesso(m_tabela, linhaDeAcesso("07/12/2026", "14:05:33"));
     ASSERT_FALSE(r);
@@ -78,7 +79,7 @@ TEST_F(LogAcesso, LineOverTheLimitThatWouldBeKeptIsRefused) {
     EXPECT_FALSE(m_pasta.existe("veldra4.tmp"));
 
     // Kept by the trim: refused too.
-    m_pasta.escreve("Veldra4.bin", enorme + "\r\n" + linhasNumeradas(2, 21));
+    m_pasta.escreve("Veldra4.bin", linhasNumeradas(1, 1) + enorme + "\r\n" + linhasNumeradas(3, 21));
     const auto apara = aparaLogAcesso(m_tabela);
     ASSERT_FALSE(apara);
     EXPECT_NE(apara.erro().mensagem().find("A linha 2 do arquivo "), std::string::npos);

@@ -92,9 +92,10 @@ TEST_F(Parametros, NumberThatIsNotANumberStopsTheLoad) {
 // A parameter file of one 5 MB line is not held whole; a slot line over the limit stops the
 // load with a message naming the file and the line, as a bad number does.
 TEST_F(Parametros, SlotLineOverTheLimitStopsTheLoad) {
-    const std::string mensagem = "A linha 2 do arquivo " + (m_pasta / "Veldra1.bin").string() +
-                                 " tem mais de 4.194.304 caracteres e não pode ser lida. Corrija ou apague "
-                                 "essa linha."_w;
+    const std::string mensagem =
+        "A linha 2 do arquivo " + (m_pasta / "Veldra1.bin").string() +
+        std::string(" tem mais de 4.194.304 caracteres e não pode ser lida. Corrija ou "
+                    "apague essa linha."_w);
     m_pasta.escreve("Veldra1.bin", linhas({"05:123456110001", "06:" + std::string(5u << 20, 'N'), "07:X"}));
     TabelaParametros t;
     const auto r = carregaParametros(t, m_pasta.caminho());
