@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         const auto r = veldra::RegLancamento::ler(linha);
         bytesDeCampos += r.nome.size() + r.agencia.size() + r.operacao.size() + r.conta.size() + r.dv.size();
         porSituacao[static_cast<int>(r.situacao())]++;
-        aGerar += r.nsaRemessaEmBranco() ? 1 : 0;
+        aGerar += veldra::RegLancamento::nsaEmBranco(r.nsaRemessa) ? 1 : 0;
         somados += r.entraNaSoma() ? 1 : 0;
         datasValidas += veldra::lerData(r.data).has_value() ? 1 : 0;
         total = veldra::somaSaturada(total, r.centavos());

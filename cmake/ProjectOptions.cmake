@@ -18,7 +18,7 @@ endif()
 # sanitizers; the fuzz targets link libFuzzer itself (tests/fuzz).
 if(VELDRA_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        message(FATAL_ERROR "VELDRA_FUZZ pede o clang: configure com CXX=clang++.")
+        message(FATAL_ERROR "VELDRA_FUZZ needs clang: configure with CXX=clang++.")
     endif()
     target_compile_options(veldra_options INTERFACE
         -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -82,14 +82,18 @@ std::string formataData(const Data& data) {
     return s;
 }
 
-bool DataValida(std::string_view texto) {
+std::optional<Data> leDataValida(std::string_view texto) {
     if (texto.size() == 8) {
         std::string reescrito;
         reescrito.append(texto.substr(0, 2)).append("/").append(texto.substr(2, 2)).append("/");
         reescrito.append(texto.substr(4, 4));
-        return lerData(reescrito).has_value();
+        return lerData(reescrito);
     }
-    return lerData(texto).has_value();
+    return lerData(texto);
+}
+
+bool DataValida(std::string_view texto) {
+    return leDataValida(texto).has_value();
 }
 
 std::string CompletaData(std::string_view texto, int anoAtual) {

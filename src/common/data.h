@@ -39,6 +39,10 @@ std::optional<Data> lerData(std::string_view texto);
 // dd/mm/yyyy
 std::string formataData(const Data& data);
 
+// The date of a text that DataValida accepts: the text read by lerData or, for 8 characters,
+// the text read as ddmmyyyy.
+std::optional<Data> leDataValida(std::string_view texto);
+
 // True when the text (or, for 8 characters, the text read as ddmmyyyy) is a real date
 // written day/month/year.
 bool DataValida(std::string_view texto);
@@ -48,5 +52,11 @@ bool DataValida(std::string_view texto);
 std::string CompletaData(std::string_view texto, int anoAtual);
 
 inline constexpr std::string_view kDataInvalida = "99/99/9999";
+
+// Whether a date completed by CompletaData is the mark of no valid date: no real date starts
+// with "99".
+inline bool dataCompletaInvalida(std::string_view completada) {
+    return completada.starts_with("99");
+}
 
 } // namespace veldra

@@ -1,6 +1,7 @@
 #include "data/arquivos.h"
 
 #include "common/cp1252.h"
+#include "data/descritor.h"
 
 #include <algorithm>
 #include <string>
@@ -36,7 +37,7 @@ std::string textoDePasta(const std::filesystem::path& pasta) {
 std::filesystem::path localizaArquivo(const std::filesystem::path& pasta, std::string_view nome) {
     const std::filesystem::path exato = pasta / std::string(nome);
     // A folder named with a NUL byte would be looked at cut short, in another folder.
-    if (exato.native().find('\0') != std::string::npos) {
+    if (caminhoComNul(exato)) {
         return exato;
     }
     std::error_code erro;
@@ -56,8 +57,7 @@ std::filesystem::path localizaArquivo(const std::filesystem::path& pasta, std::s
 bool existeArquivo(const std::filesystem::path& pasta, std::string_view nome) {
     const std::filesystem::path arquivo = localizaArquivo(pasta, nome);
     std::error_code erro;
-    return arquivo.native().find('\0') == std::string::npos &&
-           std::filesystem::is_regular_file(arquivo, erro);
+    return !caminhoComNul(arquivo) && std::filesystem::is_regular_file(arquivo, erro);
 }
 
 } // namespace veldra

@@ -23,21 +23,19 @@ public:
 
     int get() const { return m_fd; }
 
-    // Closes now; the result of close().
-    int fecha() {
-        const int r = ::close(m_fd);
-        m_fd = -1;
-        return r;
-    }
-
 private:
     int m_fd;
 };
 
-// open(2) of a path. A path holding a NUL byte would reach the system cut at that byte and
-// name another file: it is refused with EINVAL instead, and nothing is opened.
+// A path holding a NUL byte would reach the system cut at that byte and name another file:
+// every call that hands a path to the system refuses such a path first.
+inline bool caminhoComNul(const std::filesystem::path& caminho) {
+    return caminho.native().find('\0') != std::string::npos;
+}
+
+// open(2) of a path; one that holds a NUL byte is refused with EINVAL, and nothing is opened.
 inline int abreCaminho(const std::filesystem::path& caminho, int flags, mode_t modo = 0) {
-    if (caminho.native().find('\0') != std::string::npos) {
+    if (caminhoComNul(caminho)) {
         errno = EINVAL;
         return -1;
     }

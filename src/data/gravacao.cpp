@@ -58,7 +58,7 @@ SubstituicaoArquivo::~SubstituicaoArquivo() {
 Resultado<SubstituicaoArquivo> SubstituicaoArquivo::inicia(const std::filesystem::path& alvo,
                                                            const std::filesystem::path& trabalho,
                                                            AntesDeRenomear antesDeRenomear) {
-    if (alvo.native().find('\0') != std::string::npos) {
+    if (caminhoComNul(alvo)) {
         return Erro::doSistema(Erro::Tipo::Gravar, alvo, EINVAL);
     }
     struct stat atual {};
@@ -86,8 +86,7 @@ Erro SubstituicaoArquivo::falha(Erro::Tipo tipo, const std::filesystem::path& ar
 
 Resultado<void> SubstituicaoArquivo::grava(std::string_view dados) {
     if (m_descritor < 0) {
-        errno = EBADF;
-        return Erro::doSistema(Erro::Tipo::Gravar, m_trabalho, errno);
+        return Erro::doSistema(Erro::Tipo::Gravar, m_alvo, EBADF);
     }
     if (!gravaNoDescritor(m_descritor, dados)) {
         return falha(Erro::Tipo::Gravar, m_alvo);
@@ -97,8 +96,7 @@ Resultado<void> SubstituicaoArquivo::grava(std::string_view dados) {
 
 Resultado<void> SubstituicaoArquivo::conclui() {
     if (m_descritor < 0) {
-        errno = EBADF;
-        return Erro::doSistema(Erro::Tipo::Gravar, m_trabalho, errno);
+        return Erro::doSistema(Erro::Tipo::Gravar, m_alvo, EBADF);
     }
     if (::fsync(m_descritor) != 0) {
         return falha(Erro::Tipo::Gravar, m_alvo);
@@ -149,7 +147,7 @@ Resultado<void> criaSeAusente(const std::filesystem::path& arquivo) {
 }
 
 Resultado<void> apagaArquivo(const std::filesystem::path& arquivo) {
-    if (arquivo.native().find('\0') != std::string::npos) {
+    if (caminhoComNul(arquivo)) {
         return Erro::doSistema(Erro::Tipo::Apagar, arquivo, EINVAL);
     }
     if (::unlink(arquivo.c_str()) != 0 && errno != ENOENT) {

@@ -1,5 +1,7 @@
 #include "data/leitor_linhas.h"
 
+#include "common/cp1252.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -25,13 +27,23 @@ Erro LeitorLinhas::erro() const {
     return Erro::doSistema(Erro::Tipo::Ler, m_arquivo, codigo != 0 ? codigo : EIO);
 }
 
+Erro LeitorLinhas::erroLinhaCortada() const {
+    std::string limite = std::to_string(m_limite);
+    for (std::size_t i = limite.size(); i > 3; i -= 3) {
+        limite.insert(i - 3, ".");
+    }
+    return Erro::deConteudo("A linha " + std::to_string(m_numeroLinha) + " do arquivo " +
+                            nomeParaMensagem(m_arquivo) + " tem mais de " + limite +
+                            std::string(" caracteres e não pode ser lida. Corrija ou apague essa linha."_w));
+}
+
 bool LeitorLinhas::entrega(std::string_view& linha, std::string_view texto) {
     if (!texto.empty() && texto.back() == '\r') {
         texto.remove_suffix(1);
     }
     if (texto.size() > m_limite) {
         texto = texto.substr(0, m_limite);
-        m_cortou = true;
+        m_linhaCortada = true;
     }
     linha = texto;
     ++m_numeroLinha;
@@ -40,15 +52,18 @@ bool LeitorLinhas::entrega(std::string_view& linha, std::string_view texto) {
 
 void LeitorLinhas::guarda(const char* inicio, const char* fim) {
     const auto tamanho = static_cast<std::size_t>(fim - inicio);
-    const std::size_t espaco = m_limite > m_partida.size() ? m_limite - m_partida.size() : 0;
+    // One byte over the limit for the CR of a CR LF that entrega removes.
+    const std::size_t guardados = m_limite < static_cast<std::size_t>(-1) ? m_limite + 1 : m_limite;
+    const std::size_t espaco = guardados > m_partida.size() ? guardados - m_partida.size() : 0;
     if (tamanho > espaco) {
-        m_cortou = true;
+        m_linhaCortada = true;
     }
     m_partida.append(inicio, std::min(tamanho, espaco));
     m_emCurso = true;
 }
 
 bool LeitorLinhas::proxima(std::string_view& linha) {
+    m_linhaCortada = false;
     if (m_partidaEntregue) {
         m_partida.clear();
         m_emCurso = false;

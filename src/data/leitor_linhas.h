@@ -27,8 +27,12 @@ public:
     // rest is skipped without being held, so that a file without line ends (a file of CR
     // only is one line) does not fill the memory. Without it a line is held whole.
     void limitaLinhas(std::size_t maximo) { m_limite = maximo; }
-    // Whether a line was cut so far.
-    bool cortou() const { return m_cortou; }
+    // Whether the line last handed out was cut. A reader that writes its lines back refuses
+    // such a line (erroLinhaCortada) rather than lose its end.
+    bool linhaCortada() const { return m_linhaCortada; }
+    // "A linha 3 do arquivo F tem mais de 4.194.304 caracteres e não pode ser lida. ...": the
+    // line last handed out, over the limit.
+    Erro erroLinhaCortada() const;
 
     // The next line without its line end; false at the end of the file or on a failure
     // (then falhou() is true and erro() holds it).
@@ -53,14 +57,15 @@ private:
     bool m_emCurso = false; // such a line is being read
     bool m_partidaEntregue = false;
     std::size_t m_limite = static_cast<std::size_t>(-1);
-    bool m_cortou = false;
+    bool m_linhaCortada = false;
     std::uint64_t m_numeroLinha = 0;
     bool m_falhou = false;
 };
 
-// The longest line a report takes whole: data lines are a few hundred bytes; a longer one is
-// cut (LeitorLinhas::limitaLinhas), its fields being at its start.
-inline constexpr std::size_t kLimiteLinhaRelatorio = std::size_t{4} << 20;
+// The longest line a reader takes whole: data lines are a few hundred bytes. The reports cut a
+// longer one (LeitorLinhas::limitaLinhas), its fields being at its start; the rewrites of the
+// access log and of the parameter file refuse it.
+inline constexpr std::size_t kLimiteLinha = std::size_t{4} << 20;
 
 // Counts the lines of a file by the rules above, holding none of them.
 Resultado<std::uint64_t> contaLinhas(const std::filesystem::path& arquivo);

@@ -12,7 +12,9 @@ namespace veldra {
 namespace {
 
 // The log as it will be: its lines, then `nova` when given, the last 20 kept, each ended by
-// CR LF. `total`: the lines of the log without `nova`.
+// CR LF. `total`: the lines of the log without `nova`. A line dropped may be of any length; one
+// kept over kLimiteLinha (a log that is no log, without line ends) is refused with a message
+// that names the log, which then stays as it was.
 Resultado<std::string> ultimasLinhas(const std::filesystem::path& log, std::uint64_t total,
                                      std::optional<std::string_view> nova) {
     const std::uint64_t todas = total + (nova ? 1 : 0);
@@ -21,10 +23,14 @@ Resultado<std::string> ultimasLinhas(const std::filesystem::path& log, std::uint
     if (!leitor) {
         return leitor.erro();
     }
+    leitor->limitaLinhas(kLimiteLinha);
     std::string conteudo;
     std::string_view linha;
     while (leitor->proxima(linha)) {
         if (leitor->numeroLinha() >= primeiraMantida) {
+            if (leitor->linhaCortada()) {
+                return leitor->erroLinhaCortada();
+            }
             conteudo.append(linha).append("\r\n");
         }
     }

@@ -13,7 +13,8 @@ namespace veldra {
 inline constexpr std::size_t kLinhasLog = 20;
 
 // Adds the line (and CR LF) at the end of the log and trims it to the last 20 lines, in one
-// rewrite through the work file veldra4.tmp. A missing log is an error.
+// rewrite through the work file veldra4.tmp. A missing log is an error, and so is a line to
+// keep longer than kLimiteLinha (data/leitor_linhas.h): the log then stays as it was.
 Resultado<void> gravaLogAcesso(const TabelaParametros& tabela, std::string_view linha,
                                const AntesDeRenomear& antesDeRenomear = {});
 

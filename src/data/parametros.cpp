@@ -125,6 +125,7 @@ Resultado<void> carregaParametros(TabelaParametros& tabela, const std::filesyste
     if (!leitor) {
         return leitor.erro();
     }
+    leitor->limitaLinhas(kLimiteLinha);
     tabela.limpa();
     // A path with a control character names another file than the one written (a NUL byte
     // cuts it short): nothing of the file is kept, so that no path of it is ever used.
@@ -152,6 +153,12 @@ Resultado<void> carregaParametros(TabelaParametros& tabela, const std::filesyste
         }
         if (*slot < 1 || *slot > kTotalSlots) {
             continue;
+        }
+        if (leitor->linhaCortada()) {
+            if (auto erro = recusa()) {
+                return *erro;
+            }
+            return leitor->erroLinhaCortada();
         }
         tabela[*slot] = std::string(Apara(linha.substr(3)));
     }
@@ -190,9 +197,13 @@ Resultado<void> gravaParametros(const TabelaParametros& tabela, const AntesDeRen
     if (!leitor) {
         return leitor.erro();
     }
+    leitor->limitaLinhas(kLimiteLinha);
     std::string_view linha;
     while (leitor->proxima(linha)) {
         if (!linha.empty() && linha.front() == '9') {
+            if (leitor->linhaCortada()) {
+                return leitor->erroLinhaCortada();
+            }
             conteudo.append(linha).append("\r\n");
         }
     }

@@ -41,14 +41,15 @@ std::filesystem::path arquivoParametros(const TabelaParametros& tabela,
 
 // Loads the slots. Lines without ":" in column 3 and numbers outside 1-30 are skipped; a later
 // line replaces an earlier one of the same number. A line whose number is not a number stops
-// the load with an error; the slots read until then keep their values. A path slot (01 to 04,
-// 16) holding a control character is refused (recusaCaminho) and leaves every slot empty.
+// the load with an error; the slots read until then keep their values, and so does a slot
+// line longer than kLimiteLinha (data/leitor_linhas.h). A path slot (01 to 04, 16) holding a
+// control character is refused (recusaCaminho) and leaves every slot empty.
 Resultado<void> carregaParametros(TabelaParametros& tabela, const std::filesystem::path& pastaPrograma);
 
 // Rewrites Veldra1.bin in PastaDados from the table: the filled slots in order, the 14
 // default lines when slot 18 is empty, then every line of the current file that begins with
-// "9". Fewer than 16 filled slots leave the file as it was; a slot value holding a line feed
-// leaves it as it was too, with an error.
+// "9". Fewer than 16 filled slots leave the file as it was; a slot value holding a line feed, or
+// a "9" line longer than kLimiteLinha, leaves it as it was too, with an error.
 Resultado<void> gravaParametros(const TabelaParametros& tabela, const AntesDeRenomear& antesDeRenomear = {});
 
 // The slots that hold paths (01 to 04, 16) take no control character: a NUL byte would cut the

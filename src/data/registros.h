@@ -127,7 +127,6 @@ struct RegLancamento {
         }
         return true;
     }
-    bool nsaRemessaEmBranco() const { return nsaEmBranco(nsaRemessa); }
     // The amount counts in the totals of the reports of entries to be generated.
     bool entraNaSoma() const { return codigoSoma == "0"; }
     Centavos centavos() const { return valorEmCentavos(valor); }

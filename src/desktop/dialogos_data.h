@@ -6,6 +6,7 @@
 // nothing was typed). Texts are Windows-1252.
 
 #include "common/cp1252.h"
+#include "reports/pedido_relatorio.h"
 
 #include <optional>
 #include <string>
@@ -42,9 +43,6 @@ ConfirmacaoData confirmaData(std::string_view texto, int anoAtual);
 
 // The note shown at the top: the caller's text, or nothing when it holds only blanks.
 std::string textoAviso(std::string_view avisoIntervalo);
-
-// "Data:31/02/2009 é uma data inválida !!"
-std::string mensagemDataInvalida(std::string_view texto);
 
 // What a check of the date-range dialog does.
 struct ReacaoPeriodo {

@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "data/arquivos.h"
+#include "data/descritor.h"
 #include "data/gravacao.h"
 #include "data/registros.h"
 
@@ -15,8 +16,7 @@ void criaPastasFaltantes(const TabelaParametros& tabela) {
         const std::filesystem::path pasta = pastaDeTexto(tabela[slot]);
         std::error_code erro;
         // (A path with a NUL byte would be created cut short, as another folder.)
-        if (!pasta.empty() && pasta.native().find('\0') == std::string::npos &&
-            !std::filesystem::exists(pasta, erro)) {
+        if (!pasta.empty() && !caminhoComNul(pasta) && !std::filesystem::exists(pasta, erro)) {
             std::filesystem::create_directory(pasta, erro);
         }
     }

@@ -8,8 +8,6 @@
 #include "data/parametros.h"
 #include "data/registros.h"
 
-#include <algorithm>
-
 namespace veldra {
 
 const std::array<PerguntaConvenio, 3> kPerguntasConvenio = {{
@@ -18,31 +16,20 @@ const std::array<PerguntaConvenio, 3> kPerguntasConvenio = {{
     {"Conta-Corrente do Convênio"_w, "Digite no formato:", "0000.000.00000000-0"},
 }};
 
-namespace {
-
-// A control byte (a line break, a NUL, a tab) in an answer would end or spoil its line of the
-// parameter file: "06:NOME" followed by a line of its own.
-bool temControle(std::string_view texto) {
-    return std::any_of(texto.begin(), texto.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 || b == 0x7F;
-    });
-}
-
-} // namespace
-
 std::optional<std::string> verificaRespostas(const RespostasConvenio& respostas) {
     std::string erro;
     if (respostas.codigo.size() != 12) {
         erro = "O código do convênio não foi digitado completo."_w;
     }
-    if (temControle(respostas.codigo)) {
+    // A control byte (a line break, a NUL, a tab) in an answer would end or spoil its line of
+    // the parameter file: "06:NOME" followed by a line of its own.
+    if (posicaoControle(respostas.codigo) != std::string::npos) {
         erro +=
             " O código do convênio tem uma quebra de linha ou outro caractere que não pode ser gravado."_w;
     }
     if (respostas.nome.empty()) {
         erro += " O nome do convênio não foi digitado."_w;
-    } else if (temControle(respostas.nome.substr(0, 20))) {
+    } else if (posicaoControle(respostas.nome.substr(0, 20)) != std::string::npos) {
         erro += " O nome do convênio tem uma quebra de linha ou outro caractere que não pode ser gravado."_w;
     }
     const std::string digitos = SoNumeros(respostas.conta);

@@ -83,8 +83,10 @@ Resultado<void> ajustaNomeConvenio(TabelaParametros& tabela, const AntesDeRenome
     if (tabela[6].size() <= kTamanhoNome) {
         return {};
     }
-    // The table takes the cut name only with the file: after a failure both keep the long
-    // name, and the next activation tries again.
+    // The table takes the cut name only when gravaParametros succeeds: after a failure both
+    // keep the long name, and the next activation tries again. A table of 15 filled slots or
+    // fewer is a success that writes nothing: the table takes the cut name while the file keeps
+    // the long one.
     TabelaParametros cortada = tabela;
     cortada[6].resize(kTamanhoNome);
     if (auto r = gravaParametros(cortada, antesDeRenomear); !r) {

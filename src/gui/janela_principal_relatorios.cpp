@@ -55,7 +55,7 @@ bool JanelaPrincipal::pedeEntrada(PedidoRelatorio& pedido) {
     default:
         break;
     }
-    if (pedePeriodo(pedido.tipo)) {
+    if (usaPeriodo(pedido.tipo)) {
         m_dialogoPeriodo->pedePeriodoDesejado(m_valores);
         pedido.de = m_valores.DataInicial;
         pedido.ate = m_valores.DataFinal;

@@ -3,6 +3,7 @@
 #include "common/data.h"
 #include "common/texto.h"
 #include "reports/pecas.h"
+#include "reports/pedido_relatorio.h"
 
 namespace veldra {
 
@@ -93,8 +94,8 @@ Resultado<ResultadoRelatorio> relatorioAGerarPorData(const TabelaParametros& par
                                                      std::string_view dataDigitada, int anoAtual,
                                                      CorpoRelatorio& corpo) {
     const std::string data = CompletaData(dataDigitada, anoAtual);
-    if (data.starts_with("99")) {
-        return ResultadoRelatorio::semPagina("Data inválida !!!\rTente novamente."_w);
+    if (dataCompletaInvalida(data)) {
+        return ResultadoRelatorio::semPagina(kMensagemDataInvalidaTenteNovamente);
     }
     return aSerGerado(parametros, data, true, corpo);
 }

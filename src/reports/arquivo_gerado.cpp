@@ -47,7 +47,7 @@ Resultado<ResultadoRelatorio> relatorioArquivoGerado(const std::filesystem::path
     if (!leitor) {
         return leitor.erro();
     }
-    leitor->limitaLinhas(kLimiteLinhaRelatorio);
+    leitor->limitaLinhas(kLimiteLinha);
     ResultadoRelatorio resultado;
     resultado.titulo = std::string("VELDRA 9  - Relatório de arquivo gerado"_w);
     std::string saida;

@@ -13,7 +13,6 @@
 #include "reports/movimento.h"
 #include "reports/retorno.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace veldra {
@@ -103,14 +102,11 @@ std::optional<std::string> recusaRelatorio(const PedidoRelatorio& pedido, const 
     if (pedido.tipo != TipoRelatorio::Cliente) {
         return std::nullopt;
     }
-    auto nomes = nomesDosClientes(tabela);
-    if (!nomes) {
-        return nomes.erro().mensagem();
-    }
-    const bool achou = std::any_of(nomes->begin(), nomes->end(), [&](const std::string& item) {
-        return mesmoCliente(item, pedido.cliente);
-    });
+    const auto achou = existeCliente(tabela, pedido.cliente);
     if (!achou) {
+        return achou.erro().mensagem();
+    }
+    if (!*achou) {
         return std::string("Não há cliente cadastrado com o nome \""_w)
             .append(Apara(pedido.cliente))
             .append("\".");

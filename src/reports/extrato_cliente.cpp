@@ -40,6 +40,23 @@ bool mesmoCliente(std::string_view item, std::string_view nome) {
     return Apara(item) == Apara(nome);
 }
 
+Resultado<bool> existeCliente(const TabelaParametros& parametros, std::string_view nome) {
+    auto leitor = abreDados(parametros, kArquivoClientes);
+    if (!leitor) {
+        return leitor.erro();
+    }
+    std::string_view linha;
+    while (leitor->proxima(linha)) {
+        if (mesmoCliente(RegCliente::ler(linha).nome, nome)) {
+            return true;
+        }
+    }
+    if (auto fim = fimDaLeitura(*leitor); !fim) {
+        return fim.erro();
+    }
+    return false;
+}
+
 Resultado<ResultadoRelatorio> relatorioExtratoCliente(const TabelaParametros& parametros,
                                                       std::string_view itemEscolhido, bool removidos,
                                                       ModoConvenio modo, CorpoRelatorio& corpo) {

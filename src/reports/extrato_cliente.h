@@ -22,6 +22,10 @@ Resultado<std::vector<std::string>> nomesDosClientes(const TabelaParametros& par
 // Whether a list item matches the name, both without blanks around them.
 bool mesmoCliente(std::string_view item, std::string_view nome);
 
+// Whether the client file holds a client of that name (mesmoCliente): read until the first
+// one.
+Resultado<bool> existeCliente(const TabelaParametros& parametros, std::string_view nome);
+
 // The statement of the chosen list item: the entries (of Veldra5.bin when `removidos`, else
 // Veldra3.bin) whose name, without blanks around it, equals the item without blanks around it.
 Resultado<ResultadoRelatorio> relatorioExtratoCliente(const TabelaParametros& parametros,

@@ -118,7 +118,7 @@ void acrescentaDetalheDoDia(std::string& linha, const RegLancamento& reg, char l
 Resultado<LeitorLinhas> abreDados(const TabelaParametros& parametros, std::string_view nome) {
     auto leitor = LeitorLinhas::abre(parametros.arquivoDados(nome));
     if (leitor) {
-        leitor->limitaLinhas(kLimiteLinhaRelatorio);
+        leitor->limitaLinhas(kLimiteLinha);
     }
     return leitor;
 }

@@ -1,20 +1,19 @@
 #include "reports/pedido_relatorio.h"
 
-#include "common/cp1252.h"
-#include "common/data.h"
-
 namespace veldra {
 
-namespace {
-
-// The message of the date-range dialog for a text that is no date.
-std::string dataInvalida(std::string_view texto) {
+std::string mensagemDataInvalida(std::string_view texto) {
     return std::string("Data:").append(texto).append(" é uma data inválida !!"_w);
 }
 
-} // namespace
+std::optional<std::string> erroNoPeriodo(const Data& de, const Data& ate) {
+    if (de > ate) {
+        return std::string(kMensagemPeriodoInvertido);
+    }
+    return std::nullopt;
+}
 
-bool pedePeriodo(TipoRelatorio tipo) {
+bool usaPeriodo(TipoRelatorio tipo) {
     switch (tipo) {
     case TipoRelatorio::Pendentes:
     case TipoRelatorio::Todos:
@@ -30,29 +29,26 @@ bool pedePeriodo(TipoRelatorio tipo) {
 
 std::optional<std::string> erroNasDatas(const PedidoRelatorio& pedido, const Agora& agora) {
     if (!pedido.dataEvento.empty() && !lerData(pedido.dataEvento)) {
-        return dataInvalida(pedido.dataEvento);
+        return mensagemDataInvalida(pedido.dataEvento);
     }
     if (pedido.tipo == TipoRelatorio::AGerarData) {
-        if (CompletaData(pedido.data, anoDe(agora)).starts_with("99")) {
-            return dataInvalida(pedido.data);
+        if (dataCompletaInvalida(CompletaData(pedido.data, anoDe(agora)))) {
+            return mensagemDataInvalida(pedido.data);
         }
     } else if (pedido.tipo == TipoRelatorio::Movimento) {
         if (!lerData(pedido.data)) {
-            return dataInvalida(pedido.data);
+            return mensagemDataInvalida(pedido.data);
         }
-    } else if (pedePeriodo(pedido.tipo)) {
+    } else if (usaPeriodo(pedido.tipo)) {
         const auto de = lerData(pedido.de);
         if (!de) {
-            return dataInvalida(pedido.de);
+            return mensagemDataInvalida(pedido.de);
         }
         const auto ate = lerData(pedido.ate);
         if (!ate) {
-            return dataInvalida(pedido.ate);
+            return mensagemDataInvalida(pedido.ate);
         }
-        if (*de > *ate) {
-            return std::string(
-                "A data final não pode ser maior que a data inicial !!!\rAltere a data Inicial."_w);
-        }
+        return erroNoPeriodo(*de, *ate);
     }
     return std::nullopt;
 }

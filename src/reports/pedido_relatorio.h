@@ -4,11 +4,14 @@
 // were typed. Texts are Windows-1252. The desktop windows and the batch tool make one and
 // hand it to the entry point of reports/executa_relatorio.h.
 
+#include "common/cp1252.h"
+#include "common/data.h"
 #include "reports/relatorio.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace veldra {
 
@@ -51,8 +54,22 @@ struct PedidoRelatorio {
     std::string dataEvento;
 };
 
-// Whether the report asks for a period (the date-range dialog).
-bool pedePeriodo(TipoRelatorio tipo);
+// Whether the report covers a period (the one typed in the date-range dialog).
+bool usaPeriodo(TipoRelatorio tipo);
+
+// The messages of the date dialogs, which the reports and the batch tool repeat (Windows-1252,
+// "\r" between lines).
+inline constexpr std::string_view kMensagemDataInvalida = "Data inválida !!!"_w;
+inline constexpr std::string_view kMensagemDataInvalidaTenteNovamente =
+    "Data inválida !!!\rTente novamente."_w;
+inline constexpr std::string_view kMensagemPeriodoInvertido =
+    "A data final não pode ser maior que a data inicial !!!\rAltere a data Inicial."_w;
+// "Data:31/02/2009 é uma data inválida !!"
+std::string mensagemDataInvalida(std::string_view texto);
+
+// The period rule of the date-range dialog: the start must not be later than the end (equal
+// dates are accepted). The message when it is, or nothing.
+std::optional<std::string> erroNoPeriodo(const Data& de, const Data& ate);
 
 // What the date dialogs would not let through: a date of the request that is no real date
 // (the AGerarData date once completed; DataEvento when given) or a period that ends before

@@ -167,7 +167,7 @@ Resultado<ResultadoRelatorio> relatorioLogRetorno(const TabelaParametros& parame
     if (!leitor) {
         return leitor.erro();
     }
-    leitor->limitaLinhas(kLimiteLinhaRelatorio);
+    leitor->limitaLinhas(kLimiteLinha);
     std::string_view linha;
     while (leitor->proxima(linha)) {
         corpo.linha(linha);

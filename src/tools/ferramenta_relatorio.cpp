@@ -1,6 +1,7 @@
 #include "tools/ferramenta_relatorio.h"
 
 #include "common/cp1252.h"
+#include "common/data.h"
 #include "data/parametros.h"
 #include "reports/executa_relatorio.h"
 #include "tools/linha_comando.h"
@@ -9,6 +10,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 namespace veldra {
 
@@ -47,25 +49,40 @@ SaidaFerramenta executaPedido(const LinhaComando& linha, const Agora& agora, Cor
     return saida(geraRelatorio(linha.pedido, tabela, agora, ArquivosRelatorio{corpo, *linha.html}));
 }
 
+// The local date and time of an instant, when it falls on a date the program can read (years
+// 1 to 9999).
+std::optional<Agora> agoraDe(std::time_t instante) {
+    std::tm local{};
+    if (localtime_r(&instante, &local) == nullptr || local.tm_year < 1 - 1900 ||
+        local.tm_year > 9999 - 1900) {
+        return std::nullopt;
+    }
+    char hora[16];
+    std::strftime(hora, sizeof hora, "%H:%M:%S", &local);
+    // Not strftime's %Y, which writes year 999 with three digits.
+    return Agora{formataData(Data{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}), hora};
+}
+
 } // namespace
 
 Agora agoraDoAmbiente() {
-    std::time_t instante = std::time(nullptr);
+    // A SOURCE_DATE_EPOCH that is no number, or an instant no calendar date of the program
+    // can show, is ignored: the clock is used, as when it is not set.
     if (const char* sde = std::getenv("SOURCE_DATE_EPOCH"); sde != nullptr) {
         const std::string_view t(sde);
-        long long segundos = 0;
+        std::time_t segundos = 0;
         const auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), segundos);
         if (!t.empty() && erro == std::errc() && fim == t.data() + t.size()) {
-            instante = static_cast<std::time_t>(segundos);
+            if (auto agora = agoraDe(segundos)) {
+                return *agora;
+            }
         }
     }
-    std::tm local{};
-    localtime_r(&instante, &local);
-    char data[16];
-    char hora[16];
-    std::strftime(data, sizeof data, "%d/%m/%Y", &local);
-    std::strftime(hora, sizeof hora, "%H:%M:%S", &local);
-    return Agora{data, hora};
+    if (auto agora = agoraDe(std::time(nullptr))) {
+        return *agora;
+    }
+    // A clock outside years 1 to 9999: the first day the program can show.
+    return Agora{"01/01/0001", "00:00:00"};
 }
 
 SaidaFerramenta executaFerramenta(const std::vector<std::string>& argumentos, const Agora& agora,

@@ -28,7 +28,8 @@ SaidaFerramenta executaFerramenta(const std::vector<std::string>& argumentos, co
                                   CorpoRelatorio& corpo);
 
 // "Now" in the local time zone: the instant of SOURCE_DATE_EPOCH (seconds since 1970) when it
-// is set and valid, else the clock.
+// is set and valid, else the clock. Its date is always one lerData reads (years 1 to 9999): an
+// instant outside them, like a value that is no number, leaves SOURCE_DATE_EPOCH ignored.
 Agora agoraDoAmbiente();
 
 } // namespace veldra

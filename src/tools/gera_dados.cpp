@@ -58,7 +58,12 @@ int main(int argc, char** argv) {
         return uso(2);
     }
     const Agora agora = agoraDoAmbiente();
-    opcoes.hoje = *lerData(agora.data);
+    const auto hoje = lerData(agora.data);
+    if (!hoje) {
+        std::fputs(("A data de hoje não pôde ser lida: " + agora.data + ".\n").c_str(), stderr);
+        return 1;
+    }
+    opcoes.hoje = *hoje;
     if (auto r = gerador::geraPasta(opcoes); !r) {
         const std::string m = paraUtf8(r.erro().mensagem()) + "\n";
         std::fputs(m.c_str(), stderr);

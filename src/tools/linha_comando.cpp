@@ -74,13 +74,14 @@ constexpr Entrada kRelatorios[] = {
     {"lucro", TipoRelatorio::Lucro, 2},
 };
 
-// A date argument as dd/mm/yyyy (ddmmyyyy is taken too); one that is no date, as typed.
+// A date argument as dd/mm/yyyy: blanks around it are ignored, and d/m/yyyy and ddmmyyyy are
+// taken too; one that is no date, as typed.
 std::string dataDoArgumento(std::string_view argumento) {
-    std::string t(Apara(argumento));
-    if (t.size() == 8 && SoNumeros(t).size() == 8) {
-        t = t.substr(0, 2) + "/" + t.substr(2, 2) + "/" + t.substr(4);
+    const std::string_view t = Apara(argumento);
+    auto data = lerData(t);
+    if (!data) {
+        data = leDataValida(t);
     }
-    const auto data = lerData(t);
     return data ? formataData(*data) : deUtf8(argumento);
 }
 
@@ -142,7 +143,7 @@ std::variant<LinhaComando, ErroDeUso> leLinhaComando(const std::vector<std::stri
     if (resto.size() > entrada->argumentos) {
         return ErroDeUso{"Argumento a mais para " + nome + ": " + resto[entrada->argumentos] + "."};
     }
-    if (pedePeriodo(p.tipo)) {
+    if (usaPeriodo(p.tipo)) {
         p.de = dataDoArgumento(resto[0]);
         p.ate = dataDoArgumento(resto[1]);
     } else if (p.tipo == TipoRelatorio::Movimento) {

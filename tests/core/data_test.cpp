@@ -18,6 +18,19 @@ TEST(DataValida, RealDatesDayFirst) {
     }
 }
 
+// The date behind DataValida's yes: the same reading, ddmmyyyy included.
+TEST(LeDataValida, TheDateDataValidaAccepts) {
+    const std::pair<std::string_view, std::optional<Data>> casos[] = {
+        {"29022024", Data{2024, 2, 29}}, {"29/02/2024", Data{2024, 2, 29}}, {" 5/1/2006 ", Data{2006, 1, 5}},
+        {"01/2/2020", Data{2020, 2, 1}}, {"29022023", std::nullopt},        {"5/1/2006", std::nullopt},
+        {"  /  /    ", std::nullopt},    {"99/99/9999", std::nullopt},      {"", std::nullopt},
+    };
+    for (const auto& [texto, esperado] : casos) {
+        EXPECT_EQ(leDataValida(texto), esperado) << "\"" << texto << "\"";
+        EXPECT_EQ(DataValida(texto), esperado.has_value()) << "\"" << texto << "\"";
+    }
+}
+
 TEST(CompletaData, CompletesWhatWasTyped) {
     const std::pair<std::string_view, std::string_view> casos[] = {
         {"1502", "15/02/2026"},       {"15/02", "15/02/2026"},
@@ -35,6 +48,9 @@ TEST(CompletaData, CompletesWhatWasTyped) {
         EXPECT_EQ(CompletaData(texto, 2026), esperado) << "\"" << texto << "\"";
     }
     EXPECT_EQ(CompletaData("2902", 2028), "29/02/2028");
+    for (const auto& [texto, esperado] : casos) {
+        EXPECT_EQ(dataCompletaInvalida(CompletaData(texto, 2026)), esperado == kDataInvalida) << texto;
+    }
 }
 
 TEST(LerData, CalendarReading) {

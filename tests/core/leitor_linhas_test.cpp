@@ -1,3 +1,4 @@
+#include "common/cp1252.h"
 #include "data/leitor_linhas.h"
 #include "pasta_teste.h"
 
@@ -150,19 +151,29 @@ namespace {
 TEST_P(LeitorLinhasBlocos, LinesLongerThanTheLimitAreCut) {
     PastaTeste pasta;
     const std::string longa(100'000, 'x');
-    pasta.escreve("f.bin", "abc\r\n" + longa + "\r\nde\r\n" + std::string(9, 'y') + "\r");
+    // Exactly the limit, with its CR LF or a bare CR at the end of the file, is not cut; one
+    // byte over it is, a CR inside the line included.
+    pasta.escreve("f.bin", "abc\r\n" + longa + "\r\nde\r\n" + std::string(8, 'z') + "\r\n" +
+                               std::string(8, 'w') + "\rw\n" + std::string(8, 'v') + "\r\r\n" +
+                               std::string(9, 'y') + "\r");
     auto leitor = LeitorLinhas::abre(pasta / "f.bin", GetParam());
     ASSERT_TRUE(leitor);
     leitor->limitaLinhas(8);
     Linhas linhas;
+    std::vector<bool> cortadas;
     std::string_view linha;
     while (leitor->proxima(linha)) {
         linhas.emplace_back(linha);
+        cortadas.push_back(leitor->linhaCortada());
     }
-    EXPECT_EQ(linhas, (Linhas{"abc", "xxxxxxxx", "de", "yyyyyyyy"}));
-    EXPECT_TRUE(leitor->cortou());
+    EXPECT_EQ(linhas, (Linhas{"abc", "xxxxxxxx", "de", "zzzzzzzz", "wwwwwwww", "vvvvvvvv", "yyyyyyyy"}));
+    EXPECT_EQ(cortadas, (std::vector<bool>{false, true, false, false, true, true, true}));
     EXPECT_FALSE(leitor->falhou());
-    EXPECT_EQ(*contaLinhas(pasta / "f.bin"), 4u);
+    EXPECT_EQ(
+        leitor->erroLinhaCortada().mensagem(),
+        "A linha 7 do arquivo " + (pasta / "f.bin").string() +
+            std::string(" tem mais de 8 caracteres e não pode ser lida. Corrija ou apague essa linha."_w));
+    EXPECT_EQ(*contaLinhas(pasta / "f.bin"), 7u);
 
     // A file of CR without LF is one line.
     pasta.escreve("cr.bin", "a\rb\rc\r");

@@ -1,3 +1,5 @@
+#include "common/cp1252.h"
+#include "data/leitor_linhas.h"
 #include "data/log_acesso.h"
 #include "pasta_teste.h"
 
@@ -59,6 +61,42 @@ TEST_F(LogAcesso, MissingLogIsAnErrorAndIsNotCreated) {
     ASSERT_FALSE(r);
     EXPECT_NE(r.erro().mensagem().find("Veldra4.bin"), std::string::npos);
     EXPECT_FALSE(m_pasta.existe("Veldra4.bin"));
+}
+
+// A log that is no log (one line of 5 MB, no line end) is not held whole: the access is
+// refused with a message naming the log, which stays as it was, as any failed rewrite of it.
+TEST_F(LogAcesso, LineOverTheLimitThatWouldBeKeptIsRefused) {
+    const std::string enorme(5u << 20, 'x');
+    const std::string mensagem =
+        "A linha 1 do arquivo " + (m_pasta / "Veldra4.bin").string() +
+        std::string(" tem mais de 4.194.304 caracteres e não pode ser lida. Corrija ou "
+                    "apague essa linha."_w);
+    m_pasta.escreve("Veldra4.bin", enorme);
+    const auto r = gravaLogAcesso(m_tabela, linhaDeAcesso("07/12/2026", "14:05:33"));
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.erro().mensagem(), mensagem);
+    EXPECT_EQ(m_pasta.le("Veldra4.bin"), enorme);
+    EXPECT_FALSE(m_pasta.existe("veldra4.tmp"));
+
+    // Kept by the trim: refused too.
+    m_pasta.escreve("Veldra4.bin", linhasNumeradas(1, 1) + enorme + "\r\n" + linhasNumeradas(3, 21));
+    const auto apara = aparaLogAcesso(m_tabela);
+    ASSERT_FALSE(apara);
+    EXPECT_NE(apara.erro().mensagem().find("A linha 2 do arquivo "), std::string::npos);
+    EXPECT_FALSE(m_pasta.existe("veldra4.tmp"));
+}
+
+TEST_F(LogAcesso, LinesUpToTheLimitAreKeptAndLongerOnesDropped) {
+    // A line dropped by the trim may be of any length.
+    const std::string enorme(5u << 20, 'x');
+    m_pasta.escreve("Veldra4.bin", enorme + "\r\n" + linhasNumeradas(2, 20));
+    ASSERT_TRUE(gravaLogAcesso(m_tabela, "nova"));
+    EXPECT_EQ(m_pasta.le("Veldra4.bin"), linhasNumeradas(2, 20) + "nova\r\n");
+    // A line of the limit is kept whole.
+    const std::string noLimite(kLimiteLinha, 'y');
+    m_pasta.escreve("Veldra4.bin", noLimite + "\r\n");
+    ASSERT_TRUE(gravaLogAcesso(m_tabela, "nova"));
+    EXPECT_EQ(m_pasta.le("Veldra4.bin"), noLimite + "\r\nnova\r\n");
 }
 
 TEST_F(LogAcesso, FindsTheLogWhateverItsCase) {

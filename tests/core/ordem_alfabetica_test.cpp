@@ -18,12 +18,17 @@ struct Par {
 
 class OrdemAlfabetica : public ::testing::TestWithParam<Par> {};
 
+// The order the client list takes: its keys compared as unsigned bytes.
+bool antes(std::string_view a, std::string_view b) {
+    return chaveOrdemAlfabetica(a) < chaveOrdemAlfabetica(b);
+}
+
 TEST_P(OrdemAlfabetica, FirstComesBeforeSecond) {
     const Par& p = GetParam();
     const std::string a = deUtf8(p.antes);
     const std::string b = deUtf8(p.depois);
-    EXPECT_TRUE(antesNaOrdemAlfabetica(a, b)) << p.antes << " < " << p.depois << ": " << p.porque;
-    EXPECT_FALSE(antesNaOrdemAlfabetica(b, a)) << p.depois << " < " << p.antes;
+    EXPECT_TRUE(antes(a, b)) << p.antes << " < " << p.depois << ": " << p.porque;
+    EXPECT_FALSE(antes(b, a)) << p.depois << " < " << p.antes;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +66,7 @@ TEST(OrdemAlfabetica, ClientNamesInTheOrderOfTheList) {
                           "Álvaro", "JOSÉ ESTÊVÃO", "JOSE ESTEVAO", "ÉLIO", "EDNA"}) {
         nomes.push_back(deUtf8(n));
     }
-    std::stable_sort(nomes.begin(), nomes.end(), antesNaOrdemAlfabetica);
+    std::stable_sort(nomes.begin(), nomes.end(), antes);
     std::vector<std::string> vistos;
     for (const auto& n : nomes) {
         vistos.push_back(paraUtf8(n));

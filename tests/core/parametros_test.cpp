@@ -1,5 +1,6 @@
 #include "common/cp1252.h"
 #include "data/gravacao.h"
+#include "data/leitor_linhas.h"
 #include "data/parametros.h"
 #include "pasta_teste.h"
 
@@ -86,6 +87,54 @@ TEST_F(Parametros, NumberThatIsNotANumberStopsTheLoad) {
     EXPECT_EQ(r.erro().mensagem(), "Número de parâmetro inválido na linha 2 de Veldra1.bin: \"ab:X\""_w);
     EXPECT_EQ(t[5], "123456110001"); // read before the bad line
     EXPECT_EQ(t[6], "");
+}
+
+// A parameter file of one 5 MB line is not held whole; a slot line over the limit stops the
+// load with a message naming the file and the line, as a bad number does.
+TEST_F(Parametros, SlotLineOverTheLimitStopsTheLoad) {
+    const std::string mensagem =
+        "A linha 2 do arquivo " + (m_pasta / "Veldra1.bin").string() +
+        std::string(" tem mais de 4.194.304 caracteres e não pode ser lida. Corrija ou "
+                    "apague essa linha."_w);
+    m_pasta.escreve("Veldra1.bin", linhas({"05:123456110001", "06:" + std::string(5u << 20, 'N'), "07:X"}));
+    TabelaParametros t;
+    const auto r = carregaParametros(t, m_pasta.caminho());
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.erro().mensagem(), mensagem);
+    EXPECT_EQ(t[5], "123456110001");
+    EXPECT_EQ(t[6], "");
+    EXPECT_EQ(t[7], "");
+
+    // A line the load skips may be of any length; a value of the limit is taken whole.
+    const std::string noLimite(kLimiteLinha - 3, 'L');
+    const auto lido = carrega(std::string(5u << 20, 'x') + "\r\n" + linhas({"06:" + noLimite}));
+    EXPECT_EQ(lido[6], noLimite);
+
+    // A file of one 5 MB line without a line end.
+    m_pasta.escreve("Veldra1.bin", "06:" + std::string(5u << 20, 'N'));
+    const auto so = carregaParametros(t, m_pasta.caminho());
+    ASSERT_FALSE(so);
+    EXPECT_NE(so.erro().mensagem().find("A linha 1 do arquivo "), std::string::npos);
+}
+
+// The rewrite copies the "9" lines: one over the limit leaves the file as it was.
+TEST_F(Parametros, NineLineOverTheLimitLeavesTheFileAsItWas) {
+    std::string conteudo = arquivoComPasta(m_pasta, {});
+    for (int slot = 1; slot <= 30; ++slot) {
+        if (slot != 16) {
+            conteudo += linhaSlot(slot, "X") + "\r\n";
+        }
+    }
+    auto t = carrega(conteudo);
+    conteudo += "99:" + std::string(5u << 20, 'G');
+    m_pasta.escreve("Veldra1.bin", conteudo);
+    t[6] = "NOVO";
+    const auto r = gravaParametros(t);
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.erro().mensagem().find("A linha 31 do arquivo " + (m_pasta / "Veldra1.bin").string()),
+              std::string::npos);
+    EXPECT_EQ(m_pasta.le("Veldra1.bin"), conteudo);
+    EXPECT_FALSE(m_pasta.existe("veldra1.tmp"));
 }
 
 TEST_F(Parametros, MissingFileIsAnError) {

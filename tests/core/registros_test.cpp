@@ -45,7 +45,7 @@ TEST(RegLancamento, FieldsByColumn) {
     EXPECT_EQ(r.contaFormatada(), "0123.001.00045678-7");
     EXPECT_EQ(r.centavos(), 12345);
     EXPECT_EQ(r.situacao(), Situacao::Concluido);
-    EXPECT_FALSE(r.nsaRemessaEmBranco());
+    EXPECT_FALSE(RegLancamento::nsaEmBranco(r.nsaRemessa));
     EXPECT_TRUE(r.entraNaSoma());
 }
 
@@ -60,14 +60,14 @@ TEST(RegLancamento, ShortAndEmptyLines) {
     EXPECT_EQ(curta.conta, "");
     EXPECT_EQ(curta.contaFormatada(), "0001.000.00000000-0");
     EXPECT_EQ(curta.situacao(), Situacao::Rejeitado);
-    EXPECT_TRUE(curta.nsaRemessaEmBranco());
+    EXPECT_TRUE(RegLancamento::nsaEmBranco(curta.nsaRemessa));
     EXPECT_EQ(curta.centavos(), 0);
 
     const auto vazia = RegLancamento::ler("");
     EXPECT_EQ(vazia.nome, "");
     EXPECT_EQ(vazia.contaFormatada(), "0000.000.00000000-0");
     EXPECT_EQ(vazia.situacao(), Situacao::Rejeitado);
-    EXPECT_TRUE(vazia.nsaRemessaEmBranco());
+    EXPECT_TRUE(RegLancamento::nsaEmBranco(vazia.nsaRemessa));
 
     const std::string linhaPendente = completa.substr(0, 105);
     const auto pendente = RegLancamento::ler(linhaPendente);
@@ -77,8 +77,9 @@ TEST(RegLancamento, ShortAndEmptyLines) {
 
     // A remittance mark of blanks and control characters is blank.
     const std::string comControle = completa.substr(0, 116) + " \t\x01 \x1F";
-    EXPECT_TRUE(RegLancamento::ler(comControle).nsaRemessaEmBranco());
-    EXPECT_FALSE(RegLancamento::ler(completa.substr(0, 116) + "    1").nsaRemessaEmBranco());
+    EXPECT_TRUE(RegLancamento::nsaEmBranco(RegLancamento::ler(comControle).nsaRemessa));
+    EXPECT_FALSE(
+        RegLancamento::nsaEmBranco(RegLancamento::ler(completa.substr(0, 116) + "    1").nsaRemessa));
 }
 
 TEST(RegLancamento, StatusFromTheReturnCode) {

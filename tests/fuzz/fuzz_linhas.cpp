@@ -69,7 +69,7 @@ void verificaLinha(std::string_view linha) {
                               : reg.codigoRetorno == "00" ? Situacao::Concluido
                                                           : Situacao::Rejeitado;
     VERIFICA(reg.situacao() == situacao, visivel(linha));
-    VERIFICA(reg.nsaRemessaEmBranco() == Apara(reg.nsaRemessa).empty(), visivel(linha));
+    VERIFICA(RegLancamento::nsaEmBranco(reg.nsaRemessa) == Apara(reg.nsaRemessa).empty(), visivel(linha));
     VERIFICA(reg.entraNaSoma() == (reg.codigoSoma == "0"), visivel(linha));
     VERIFICA(reg.centavos() == centavosDeReferencia(reg.valor), visivel(reg.valor));
     verificaConta(reg.contaFormatada(), reg.agencia, reg.operacao, reg.conta, reg.dv);

@@ -4,6 +4,7 @@
 #include "data/parametros.h"
 #include "pasta_teste.h"
 #include "reports/executa_relatorio.h"
+#include "reports/extrato_cliente.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,32 @@ TEST_F(ExecutaRelatorio, NoPageLeavesThePreviousPageUntouched) {
         EXPECT_EQ(leTudo(m_pagina), kPaginaAnterior) << mensagem;
         semSobras();
     }
+}
+
+// The statement's check of the chosen name: a client of the file with that name, blanks
+// around both ignored, letter case not.
+TEST_F(ExecutaRelatorio, ClientExistsWhenTheFileHoldsTheName) {
+    const std::string nomeCheio(40, 'Z');
+    testes::gravaTudo(m_pasta / "Veldra2.bin", "BRUNO" + std::string(35, ' ') + "0001001000123456\r\n" +
+                                                   "  CARLA ALVES\r\n" + nomeCheio + "\r\n" + "ANA" +
+                                                   std::string(37, ' ') + "0001001000123456\r\n");
+    const std::pair<std::string_view, bool> casos[] = {
+        {"ANA", true},  {"  ANA  ", true},    {"BRUNO", true}, {"CARLA ALVES", true}, {nomeCheio, true},
+        {"ana", false}, {"ANA MARIA", false}, {"AN", false},   {"DANIEL", false},
+    };
+    for (const auto& [nome, esperado] : casos) {
+        const auto achou = existeCliente(m_tabela, nome);
+        ASSERT_TRUE(achou) << nome;
+        EXPECT_EQ(*achou, esperado) << nome;
+    }
+    fs::remove(m_pasta / "Veldra2.bin");
+    const auto semArquivo = existeCliente(m_tabela, "ANA");
+    ASSERT_FALSE(semArquivo);
+    EXPECT_EQ(semArquivo.erro().mensagem(),
+              "O arquivo " + (m_pasta / "Veldra2.bin").string() + std::string(" não foi encontrado."_w));
+    PedidoRelatorio p = pedido(TipoRelatorio::Cliente);
+    p.cliente = "ANA";
+    EXPECT_EQ(gera(p).mensagens, uma(semArquivo.erro().mensagem()));
 }
 
 TEST_F(ExecutaRelatorio, ReportThatStopsMidwayLeavesNoBody) {

@@ -1,4 +1,5 @@
 #include "common/cp1252.h"
+#include "common/data.h"
 #include "data/parametros.h"
 #include "pasta_teste.h"
 #include "tools/ferramenta_relatorio.h"
@@ -209,6 +210,42 @@ TEST(AgoraDoAmbiente, SourceDateEpochIsReadInTheLocalZone) {
     ::tzset();
     EXPECT_EQ(agora.data, "07/12/2026");
     EXPECT_EQ(agora.hora, "11:05:33");
+}
+
+// SOURCE_DATE_EPOCH (TZ=UTC) at the ends of the dates the program shows.
+TEST(AgoraDoAmbiente, SourceDateEpochFromYear1ToYear9999) {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    const std::pair<const char*, Agora> casos[] = {
+        {"-62135596800", Agora{"01/01/0001", "00:00:00"}},
+        {"253402300799", Agora{"31/12/9999", "23:59:59"}},
+        {"0", Agora{"01/01/1970", "00:00:00"}},
+    };
+    for (const auto& [valor, esperado] : casos) {
+        ::setenv("SOURCE_DATE_EPOCH", valor, 1);
+        const Agora agora = agoraDoAmbiente();
+        EXPECT_EQ(agora.data, esperado.data) << valor;
+        EXPECT_EQ(agora.hora, esperado.hora) << valor;
+    }
+    ::unsetenv("SOURCE_DATE_EPOCH");
+}
+
+// A value that is no number, or an instant outside years 1 to 9999 (one the system cannot
+// even turn into a date among them), is ignored: "now" is the clock's, never 00/01/1900.
+TEST(AgoraDoAmbiente, InvalidSourceDateEpochLeavesTheClock) {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    for (const char* valor : {"99999999999999999", "-99999999999999999", "253402300800", "-62135596801",
+                              "999999999999999999999", "abc", "12x", ""}) {
+        const std::string antes = agoraDoAmbiente().data;
+        ::setenv("SOURCE_DATE_EPOCH", valor, 1);
+        const Agora agora = agoraDoAmbiente();
+        ::unsetenv("SOURCE_DATE_EPOCH");
+        const std::string depois = agoraDoAmbiente().data;
+        EXPECT_TRUE(agora.data == antes || agora.data == depois) << valor << ": " << agora.data;
+        EXPECT_TRUE(lerData(agora.data).has_value()) << valor << ": " << agora.data;
+        EXPECT_EQ(agora.hora.size(), 8u) << valor;
+    }
 }
 
 } // namespace

@@ -1,12 +1,20 @@
 // Every report runs on the folders the generator writes: the benchmark's and the demo's.
 
 #include "common/cp1252.h"
+#include "common/data.h"
+#include "common/dv_conta.h"
 #include "common/texto.h"
+#include "data/leitor_linhas.h"
+#include "data/registros.h"
 #include "pasta_teste.h"
+#include "processo.h"
 #include "tools/ferramenta_relatorio.h"
 #include "tools/gerador.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <set>
+#include <tuple>
 
 namespace veldra {
 namespace {
@@ -42,6 +50,104 @@ void rodaTodos(const std::filesystem::path& pasta) {
     }
 }
 
+std::vector<std::string> linhasDe(const std::filesystem::path& arquivo) {
+    std::vector<std::string> linhas;
+    auto leitor = LeitorLinhas::abre(arquivo);
+    EXPECT_TRUE(leitor) << arquivo;
+    if (!leitor) {
+        return linhas;
+    }
+    std::string_view linha;
+    while (leitor->proxima(linha)) {
+        linhas.emplace_back(linha);
+    }
+    EXPECT_FALSE(leitor->falhou()) << arquivo;
+    return linhas;
+}
+
+bool soDigitos(std::string_view texto) {
+    return !texto.empty() && SoNumeros(texto).size() == texto.size();
+}
+
+using Conta = std::tuple<std::string, std::string, std::string, std::string, std::string>;
+
+// The generated lines read back through the program's own readers (RegCliente, RegLancamento):
+// every field where the reports look for it. `de`/`ate`: the entries' dates.
+void verificaCampos(const std::filesystem::path& pasta, const Data& de, const Data& ate) {
+    const std::set<std::string> grupos = {"GRUPO01", "GRUPO02", "GRUPO03", "GRUPO04"};
+    const std::set<std::string> agencias = {"0104", "0230", "1890", "3100"};
+    std::set<Conta> contas;
+    std::set<std::string> identificacoes;
+    const auto clientes = linhasDe(pasta / "Veldra2.bin");
+    ASSERT_GE(clientes.size(), 12u);
+    for (const auto& linha : clientes) {
+        const RegCliente c = RegCliente::ler(linha);
+        EXPECT_FALSE(Apara(c.nome).empty()) << linha;
+        EXPECT_NE(c.nome.front(), ' ') << linha;
+        EXPECT_TRUE(agencias.count(std::string(c.agencia))) << linha;
+        EXPECT_TRUE(c.operacao == "001" || c.operacao == "013") << linha;
+        EXPECT_TRUE(soDigitos(c.conta) && c.conta.size() == 8) << linha;
+        EXPECT_EQ(c.dv, DvConta(std::string(c.agencia) + std::string(c.operacao) + std::string(c.conta)))
+            << linha;
+        const std::string identificacao(Apara(c.identificacao));
+        EXPECT_TRUE(identificacao.size() == 10 && identificacao.starts_with("CLI") &&
+                    soDigitos(identificacao.substr(3)))
+            << linha;
+        EXPECT_TRUE(grupos.count(std::string(Apara(c.grupo)))) << linha;
+        contas.emplace(c.nome, c.agencia, c.operacao, c.conta, c.dv);
+        identificacoes.insert(identificacao);
+    }
+    std::uint64_t sequencia = 0;
+    for (const char* arquivo : {"Veldra3.bin", "Veldra5.bin"}) {
+        const auto lancamentos = linhasDe(pasta / arquivo);
+        ASSERT_FALSE(lancamentos.empty()) << arquivo;
+        for (const auto& linha : lancamentos) {
+            ASSERT_EQ(linha.size(), 130u) << linha;
+            const RegLancamento l = RegLancamento::ler(linha);
+            // The client's name and account, as in the client file.
+            EXPECT_TRUE(contas.count(Conta(l.nome, l.agencia, l.operacao, l.conta, l.dv))) << linha;
+            EXPECT_TRUE(identificacoes.count(std::string(Apara(linha.substr(76, 25))))) << linha;
+            const auto data = lerData(l.data);
+            ASSERT_TRUE(data) << linha;
+            EXPECT_GE(*data, de) << linha;
+            EXPECT_LE(*data, ate) << linha;
+            EXPECT_TRUE(soDigitos(l.valor) || (l.valor.front() == '-' && soDigitos(l.valor.substr(1))))
+                << linha;
+            EXPECT_NE(l.centavos(), 0) << linha;
+            EXPECT_EQ(l.centavos() < 0, l.valor.front() == '-') << linha;
+            EXPECT_TRUE(l.codigoSoma == "0" || l.codigoSoma == "1") << linha;
+            // Pending entries may wait for a remittance file; the others came back in one.
+            const bool emBranco = RegLancamento::nsaEmBranco(l.nsaRemessa);
+            EXPECT_TRUE(emBranco || soDigitos(l.nsaRemessa)) << linha;
+            if (l.situacao() == Situacao::Pendente) {
+                EXPECT_EQ(linha.substr(105, 11), std::string(11, ' ')) << linha;
+            } else {
+                EXPECT_FALSE(emBranco) << linha;
+                EXPECT_EQ(linha.substr(105, 11), "20261130   ") << linha;
+            }
+            EXPECT_EQ(linha.substr(122, 8), ZerosEsquerda(std::to_string(++sequencia), 8)) << linha;
+        }
+    }
+}
+
+TEST(Gerador, GeneratedLinesReadBackFieldByField) {
+    testes::PastaTeste demo("campos-demo");
+    gerador::Opcoes o;
+    o.pasta = demo.caminho();
+    o.demo = true;
+    o.hoje = Data{2026, 3, 4};
+    ASSERT_TRUE(gerador::geraPasta(o));
+    verificaCampos(demo.caminho(), Data{2026, 1, 1}, o.hoje);
+
+    testes::PastaTeste bench("campos-bench");
+    o.pasta = bench.caminho();
+    o.demo = false;
+    o.lancamentos = 2000;
+    o.semente = 11;
+    ASSERT_TRUE(gerador::geraPasta(o));
+    verificaCampos(bench.caminho(), Data{2026, 9, 1}, Data{2026, 12, 31});
+}
+
 TEST(Gerador, DemoFolderServesEveryReport) {
     testes::PastaTeste pasta("demo");
     gerador::Opcoes o;
@@ -67,6 +173,21 @@ TEST(Gerador, BenchmarkFolderIsReproducibleAndServesEveryReport) {
     EXPECT_EQ(entradas, testes::leTudo(b / "Veldra3.bin"));
     EXPECT_EQ(entradas.size(), 3000u * 132u);
     rodaTodos(a.caminho());
+}
+
+// The demo folder is dated "today": a SOURCE_DATE_EPOCH out of the calendar's reach leaves
+// the clock's today, and the folder is written.
+TEST(Gerador, DemoWithSourceDateEpochOutOfRange) {
+    testes::PastaTeste pasta("demo-sde");
+    testes::PastaTeste saidas("demo-sde-saidas");
+    testes::OpcoesProcesso opcoes;
+    opcoes.pastaSaidas = saidas.caminho();
+    ::setenv("SOURCE_DATE_EPOCH", "99999999999999999", 1);
+    const auto s = testes::executaProcesso({VELDRA_GERA_DADOS, "--pasta", pasta.texto(), "--demo"}, opcoes);
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_EQ(s.status, 0) << s.erros;
+    EXPECT_EQ(s.erros, "");
+    EXPECT_FALSE(testes::leTudo(pasta / "Veldra3.bin").empty());
 }
 
 } // namespace

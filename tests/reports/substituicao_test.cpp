@@ -1,6 +1,7 @@
 #include "data/gravacao.h"
 #include "pasta_teste.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace veldra {
@@ -62,6 +63,28 @@ TEST_F(Substituicao, PiecewiseReplacementCarriesItsSeamToTheRename) {
     EXPECT_EQ(r.erro().tipo, Erro::Tipo::Substituir);
     EXPECT_EQ(vistoAntesDeRenomear, "novo");
     EXPECT_EQ(leTudo(m_alvo), "velho");
+    EXPECT_FALSE(std::filesystem::exists(m_trabalho));
+}
+
+// After a failure or once concluded the replacement is over: a later grava or conclui is
+// refused, and its error names the target, the file the user knows, not its work file.
+TEST_F(Substituicao, UseAfterTheEndNamesTheTarget) {
+    testes::gravaTudo(m_alvo, "velho");
+    auto s =
+        SubstituicaoArquivo::inicia(m_alvo, m_trabalho, [](const std::filesystem::path&) { return false; });
+    ASSERT_TRUE(s);
+    ASSERT_FALSE(s->conclui());
+    auto concluida = SubstituicaoArquivo::inicia(m_alvo, m_trabalho);
+    ASSERT_TRUE(concluida);
+    ASSERT_TRUE(concluida->conclui());
+    for (SubstituicaoArquivo* fim : {&*s, &*concluida}) {
+        for (const auto& r : {fim->grava("mais"), fim->conclui()}) {
+            ASSERT_FALSE(r);
+            EXPECT_EQ(r.erro().tipo, Erro::Tipo::Gravar);
+            EXPECT_EQ(r.erro().arquivo, m_alvo);
+            EXPECT_EQ(r.erro().codigoSistema, EBADF);
+        }
+    }
     EXPECT_FALSE(std::filesystem::exists(m_trabalho));
 }
 
