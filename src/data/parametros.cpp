@@ -66,6 +66,14 @@ constexpr SlotCaminho kSlotsCaminho[] = {
 
 // The refusal of the first path slot that holds a control character, naming the line of
 // `origem` to correct.
+// A line of the file as a message quotes it: its control characters by name, and no more than
+// its first 60 bytes (the line may be megabytes long).
+std::string trechoParaMensagem(std::string_view linha) {
+    constexpr std::size_t kMaximo = 60;
+    return linha.size() <= kMaximo ? mostraControles(linha)
+                                   : mostraControles(linha.substr(0, kMaximo)) + "...";
+}
+
 std::optional<Erro> recusaCaminhos(const TabelaParametros& tabela, std::string_view origem) {
     for (const auto& c : kSlotsCaminho) {
         if (auto recusa = recusaCaminho(c.slot, tabela[c.slot])) {
@@ -149,7 +157,7 @@ Resultado<void> carregaParametros(TabelaParametros& tabela, const std::filesyste
             return Erro::deConteudo(std::string("Número de parâmetro inválido na linha "_w) +
                                     std::to_string(leitor->numeroLinha()) + " de " +
                                     nomeParaMensagem(leitor->arquivo().filename()) + ": \"" +
-                                    std::string(linha) + "\"");
+                                    trechoParaMensagem(linha) + "\"");
         }
         if (*slot < 1 || *slot > kTotalSlots) {
             continue;

@@ -89,6 +89,16 @@ TEST_F(Parametros, NumberThatIsNotANumberStopsTheLoad) {
     EXPECT_EQ(t[6], "");
 }
 
+TEST_F(Parametros, BadNumberOfALongLineIsQuotedShortAndReadable) {
+    m_pasta.escreve("Veldra1.bin", linhas({"a\t:" + std::string(1'000'000, 'X')}));
+    TabelaParametros t;
+    const auto r = carregaParametros(t, m_pasta.caminho());
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.erro().mensagem(),
+              std::string("Número de parâmetro inválido na linha 1 de Veldra1.bin: \"a<TAB>:"_w) +
+                  std::string(57, 'X') + "...\"");
+}
+
 // A parameter file of one 5 MB line is not held whole; a slot line over the limit stops the
 // load with a message naming the file and the line, as a bad number does.
 TEST_F(Parametros, SlotLineOverTheLimitStopsTheLoad) {
