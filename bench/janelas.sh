@@ -19,6 +19,8 @@ base=${1:-/tmp/veldra-bench}
 runs=${RUNS:-10}
 n=1000000
 export LC_ALL=C TZ=UTC
+source "$raiz/scripts/comum.sh"
+instala_pacotes "${PACOTES_COMPILACAO[@]}" "${PACOTES_GUI[@]}" "${PACOTES_BENCH[@]}" xvfb
 
 build=$raiz/build-bench-gui
 lancador=()

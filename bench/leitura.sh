@@ -8,6 +8,8 @@ set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 base=${1:-/tmp/veldra-bench}
 runs=${RUNS:-30}
+source "$raiz/scripts/comum.sh"
+instala_pacotes "${PACOTES_COMPILACAO[@]}" hyperfine python3
 build=$raiz/build-bench
 cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
     -DBUILD_GUI=OFF -DBUILD_TESTING=OFF >/dev/null

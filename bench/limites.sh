@@ -16,6 +16,8 @@ base=${1:-/tmp/veldra-bench}
 runs=${RUNS:-10}
 read -r -a tamanhos <<<"${TAMANHOS:-1000000 10000000}"
 export LC_ALL=C TZ=UTC SOURCE_DATE_EPOCH=1796652333
+source "$raiz/scripts/comum.sh"
+instala_pacotes "${PACOTES_COMPILACAO[@]}" "${PACOTES_BENCH[@]}"
 
 build=$raiz/build-bench
 cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \

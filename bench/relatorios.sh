@@ -16,6 +16,10 @@ runs=${RUNS:-10}
 awk_runs=${AWK_RUNS:-5}
 tamanhos=${TAMANHOS:-"100000 1000000"}
 export LC_ALL=C TZ=UTC SOURCE_DATE_EPOCH=1796652333
+source "$raiz/scripts/comum.sh"
+instala_pacotes "${PACOTES_COMPILACAO[@]}" "${PACOTES_BENCH[@]}"
+# Another AWK is the caller's to have.
+[ "$awk_bin" != mawk ] || instala_pacotes mawk
 
 build=$raiz/build-bench
 cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \

@@ -1,13 +1,19 @@
 # Shared by ./run and ./test: installs the Debian packages that are missing.
 # shellcheck shell=bash
 
-PACOTES_BASE=(cmake ninja-build g++ libgtest-dev libgmock-dev clang-format)
+# What every build needs.
+PACOTES_COMPILACAO=(cmake ninja-build g++)
+PACOTES_BASE=("${PACOTES_COMPILACAO[@]}" libgtest-dev libgmock-dev clang-format)
 # libxcb1-dev and pkg-config: the single-instance lookup talks to X11 through libxcb;
 # qt6-translations-l10n: Qt's own dialogs in Portuguese; fonts-dejavu-core: the fallback of
 # Verdana and Courier New; xdg-utils: xdg-open, which opens the report pages in the browser.
 PACOTES_GUI=(qt6-base-dev libxcb1-dev pkg-config qt6-translations-l10n fonts-dejavu-core xdg-utils)
 # poppler-utils: pdftotext reads back what the page window printed to a PDF file.
 PACOTES_TESTES_GUI=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils poppler-utils)
+
+# What the benchmarks measure with: hyperfine times the runs, python3 reads its figures, GNU
+# time (/usr/bin/time) the peak memory.
+PACOTES_BENCH=(hyperfine python3 time)
 
 # The regional settings the GUI tests pin: the short date pattern of each.
 LOCALES_TESTES=(pt_BR.UTF-8 en_US.UTF-8)

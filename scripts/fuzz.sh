@@ -30,6 +30,8 @@ shift
 
 # clang and its runtime (libFuzzer and the sanitizers): Debian 12's clang 14.
 instala_pacotes cmake ninja-build clang libclang-rt-dev
+# --junta chooses what to keep with scripts/escolhe-corpus.py.
+[ "$junta" = 0 ] || instala_pacotes python3
 
 pasta=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_GUI=OFF \

@@ -11,6 +11,7 @@
 #include "desktop/importacao.h"
 #include "desktop/preparacao.h"
 #include "desktop/primeira_execucao.h"
+#include "parametros_teste.h"
 #include "pasta_teste.h"
 
 #include <gtest/gtest.h>
@@ -19,22 +20,13 @@ namespace veldra {
 namespace {
 
 namespace fs = std::filesystem;
+using testes::parametrosCompletos;
 using testes::PastaTeste;
 
 std::string comNul(std::string_view antes, std::string_view depois) {
     std::string s(antes);
     s.push_back('\0');
     return s.append(depois);
-}
-
-// The parameter file of `pasta`, every slot filled, `troca` replacing one.
-std::string parametros(const PastaTeste& pasta, int slotTrocado = 0, std::string_view valor = {}) {
-    std::string s;
-    for (int slot = 1; slot <= 30; ++slot) {
-        const std::string v = slot == slotTrocado ? std::string(valor) : slot == 16 ? pasta.texto() : "00";
-        s.append(linhaSlot(slot, v)).append("\r\n");
-    }
-    return s;
 }
 
 TEST(MostraControles, NamesEachControlCharacter) {
@@ -75,7 +67,7 @@ TEST(CarregaParametros, PathSlotWithAControlCharacterIsRefusedAndNothingIsKept) 
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.slot);
-        pasta.escreve("Veldra1.bin", parametros(pasta, c.slot, c.valor));
+        pasta.escreve("Veldra1.bin", parametrosCompletos(pasta.caminho(), {{c.slot, c.valor}}));
         TabelaParametros t;
         const auto r = carregaParametros(t, pasta.caminho());
         ASSERT_FALSE(r);
@@ -92,7 +84,7 @@ TEST(CarregaParametros, ControlCharactersElsewhereAreKept) {
     PastaTeste pasta;
     // Other slots are texts, not paths; blanks and control characters at both ends of any
     // slot are removed by the load, as ever.
-    std::string conteudo = parametros(pasta, 6, "NOME\tDO\x01CONVENIO");
+    std::string conteudo = parametrosCompletos(pasta.caminho(), {{6, "NOME\tDO\x01CONVENIO"}});
     conteudo += "01:\x01/x/remessa/\t\r\n";
     pasta.escreve("Veldra1.bin", conteudo);
     TabelaParametros t;
@@ -129,7 +121,7 @@ TEST(CaminhoComNul, IsNeverHandedToTheSystem) {
 // The import refuses a path that the next load would refuse, before Veldra1.bin changes.
 TEST(ImportacaoCaminho, PathWithAControlCharacterIsRefusedBeforeAnyChange) {
     PastaTeste pasta;
-    pasta.escreve("Veldra1.bin", parametros(pasta));
+    pasta.escreve("Veldra1.bin", parametrosCompletos(pasta.caminho()));
     pasta.escreve("cliente.txt", "06:NOVO\r\n" + comNul("16:/home/", "empresa/") + "\r\n");
     TabelaParametros t;
     ASSERT_TRUE(carregaParametros(t, pasta.caminho()));

@@ -2,6 +2,7 @@
 #include "data/gravacao.h"
 #include "data/leitor_linhas.h"
 #include "data/parametros.h"
+#include "parametros_teste.h"
 #include "pasta_teste.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ namespace veldra {
 namespace {
 
 using testes::linhas;
+using testes::linhasSlots;
 using testes::PastaTeste;
 
 // A parameter file in `pasta` whose slot 16 names that folder, plus the given lines.
@@ -160,21 +162,13 @@ TEST_F(Parametros, RewriteKeepsSlotLinesThenNineLinesInOrder) {
     std::string conteudo = arquivoComPasta(
         m_pasta,
         linhas({"98:0001AGENCIA CENTRO", "31:X", "00:X", "99:GRUPO01", "9 solto", "99:GRUPO02  DESCRICAO"}));
-    for (int slot = 1; slot <= 30; ++slot) {
-        if (slot != 16) {
-            conteudo += linhaSlot(slot, valorDeTeste(slot)) + "\r\n";
-        }
-    }
+    conteudo += linhasSlots(30, valorDeTeste, 16);
     auto t = carrega(conteudo);
     t[6] = "NOVO NOME";
     ASSERT_TRUE(gravaParametros(t));
-    std::string esperado;
-    for (int slot = 1; slot <= 30; ++slot) {
-        esperado += linhaSlot(slot, slot == 16  ? m_pasta.texto()
-                                    : slot == 6 ? "NOVO NOME"
-                                                : valorDeTeste(slot));
-        esperado += "\r\n";
-    }
+    std::string esperado = linhasSlots(30, [&](int slot) {
+        return slot == 16 ? m_pasta.texto() : slot == 6 ? "NOVO NOME" : valorDeTeste(slot);
+    });
     esperado += linhas({"98:0001AGENCIA CENTRO", "99:GRUPO01", "9 solto", "99:GRUPO02  DESCRICAO"});
     EXPECT_EQ(m_pasta.le("Veldra1.bin"), esperado);
     EXPECT_FALSE(m_pasta.existe("veldra1.tmp"));
@@ -182,11 +176,8 @@ TEST_F(Parametros, RewriteKeepsSlotLinesThenNineLinesInOrder) {
 
 TEST_F(Parametros, EmptySlotEighteenAddsTheFourteenDefaultLines) {
     std::string conteudo = arquivoComPasta(m_pasta, linhas({"99:GRUPO01"}));
-    for (int slot = 1; slot <= 17; ++slot) {
-        if (slot != 16) {
-            conteudo += linhaSlot(slot, slot == 17 ? "25" : "X") + "\r\n";
-        }
-    }
+    conteudo += linhasSlots(
+        17, [](int slot) { return slot == 17 ? "25" : "X"; }, 16);
     auto t = carrega(conteudo);
     ASSERT_TRUE(gravaParametros(t));
     const std::string novo = m_pasta.le("Veldra1.bin");
@@ -204,9 +195,7 @@ TEST_F(Parametros, EmptySlotEighteenAddsTheFourteenDefaultLines) {
 
 TEST_F(Parametros, FewerThanSixteenSlotsLeaveTheFileAsItWas) {
     std::string conteudo = arquivoComPasta(m_pasta, {});
-    for (int slot = 1; slot <= 15; ++slot) {
-        conteudo += linhaSlot(slot, "X") + "\r\n";
-    }
+    conteudo += linhasSlots(15, [](int) { return "X"; });
     // 01-15 and 16: sixteen slots, replaced.
     auto t = carrega(conteudo);
     t[6] = "MUDOU";
@@ -225,11 +214,8 @@ TEST_F(Parametros, FewerThanSixteenSlotsLeaveTheFileAsItWas) {
 // whole: no "16:" line of its own can point the program at another folder.
 TEST_F(Parametros, ValueWithALineFeedLeavesTheFileAsItWas) {
     std::string conteudo = arquivoComPasta(m_pasta, {});
-    for (int slot = 1; slot <= 30; ++slot) {
-        if (slot != 16) {
-            conteudo += linhaSlot(slot, "X") + "\r\n";
-        }
-    }
+    conteudo += linhasSlots(
+        30, [](int) { return "X"; }, 16);
     for (const std::string_view valor : {"EMPRESA\r\n16:/outra/", "EMPRESA\n", "\nEMPRESA"}) {
         auto t = carrega(conteudo);
         t[6] = std::string(valor);
@@ -249,11 +235,8 @@ TEST_F(Parametros, ValueWithALineFeedLeavesTheFileAsItWas) {
 
 TEST_F(Parametros, FailedRewriteLeavesTheOldFileWhole) {
     std::string conteudo = arquivoComPasta(m_pasta, linhas({"99:GRUPO01"}));
-    for (int slot = 1; slot <= 30; ++slot) {
-        if (slot != 16) {
-            conteudo += linhaSlot(slot, "X") + "\r\n";
-        }
-    }
+    conteudo += linhasSlots(
+        30, [](int) { return "X"; }, 16);
     auto t = carrega(conteudo);
     t[6] = "NAO GRAVADO";
     const auto r = gravaParametros(t, [](const std::filesystem::path&) { return false; });

@@ -1,8 +1,10 @@
-// regravador PASTA [VEZES [log]]: rewrites the parameter file and the access log of the data folder
-// PASTA over and over with the program's own functions, as the main window and "Acessar" do,
-// until it is killed (or VEZES times; 0: no end). Each round puts the next number in slot 06
-// ("NOME 12") and appends the next access line ("acesso 12") to the log, the log first when
-// "log" is given. For the test that kills it at random moments.
+// regravador PASTA [VEZES [log|param [FD]]]: rewrites the parameter file and the access log of
+// the data folder PASTA over and over with the program's own functions, as the main window and
+// "Acessar" do, until it is killed (or VEZES times; 0: no end). Each round puts the next number
+// in slot 06 ("NOME 12") and appends the next access line ("acesso 12") to the log, the log
+// first when "log" is given. With FD, once both files are read and the rewrites are about to
+// start it writes one byte to that file descriptor and closes it. For the test that kills it
+// at random moments.
 
 #include "data/log_acesso.h"
 #include "data/parametros.h"
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +66,15 @@ int main(int argc, char** argv) {
     unsigned long acesso = log.ends_with("inicial 20") ? 0 : numeroNoFim(log);
 
     const bool logPrimeiro = argc > 3 && std::string_view(argv[3]) == "log";
+    if (argc > 4) {
+        int pronto = -1;
+        std::from_chars(argv[4], argv[4] + std::string_view(argv[4]).size(), pronto);
+        const char byte = 1;
+        if (pronto < 0 || ::write(pronto, &byte, 1) != 1) {
+            return 1;
+        }
+        ::close(pronto);
+    }
     const auto gravaLog = [&] { return gravaLogAcesso(tabela, "acesso " + std::to_string(++acesso)); };
     for (unsigned long i = 0; vezes == 0 || i < vezes; ++i) {
         if (logPrimeiro) {

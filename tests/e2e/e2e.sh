@@ -14,6 +14,7 @@ trabalho=$(mktemp -d)
 pasta="$trabalho/programa"
 pids=()
 como_usuario=() # a command prefix that runs the program as another user
+dia_do_inicio=  # the date (dd/mm/yyyy) just before the program started
 
 encerra() {
     local pid
@@ -103,6 +104,7 @@ prepara_pasta() {
 # Starts the program from another folder, as a desktop icon would, with the date format
 # given (pt_BR by default).
 inicia_programa() {
+    dia_do_inicio=$(date +%d/%m/%Y)
     (cd / && exec "${como_usuario[@]}" env -u LC_ALL LANG=C.UTF-8 LC_TIME="${1:-pt_BR.UTF-8}" QT_QPA_PLATFORM=xcb \
         PATH="$trabalho/bin:$PATH" "$pasta/veldra9") >"$trabalho/veldra9.log" 2>&1 &
     pid_programa=$!
@@ -243,27 +245,43 @@ sem_data_hora() {
     sed -E '1,/<PRE>/ s#[0-9]{2}/[0-9]{2}/[0-9]{4}   [0-9]{2}:[0-9]{2}:[0-9]{2}(\r?)$#DD/MM/AAAA   HH:MM:SS\1#' "$1"
 }
 
+# The date and time of a page's header line, as "dd/mm/yyyy HH:MM:SS". The page is
+# Windows-1252: read byte by byte, in the C locale.
+data_hora_da_pagina() {
+    LC_ALL=C sed -nE '1,/<PRE>/ s#^.*([0-9]{2}/[0-9]{2}/[0-9]{4})   ([0-9]{2}:[0-9]{2}:[0-9]{2})\r?$#\1 \2#p' "$1" | head -n 1
+}
+
 # Waits for the program's n-th page and compares it with the page veldra9-relatorio writes
-# for the arguments given, at this moment, apart from the header's date and time. The
-# program's header holds today's date.
+# for the arguments given at the instant of the program's header (its date and time read
+# back, in the time zone the program ran in, which this script shares). The header's date is
+# the day the program started or today: a run may cross midnight.
 confere_pagina() {
     local n=$1
     shift
     espera "página $n" test "$(paginas_abertas)" -ge "$n"
     cp "$pasta/Relatorio.html" "$trabalho/programa.html"
-    rm -f "$trabalho/ferramenta.html"
-    SOURCE_DATE_EPOCH=$(date +%s) "$ferramenta" --pasta "$pasta" --html "$trabalho/ferramenta.html" "$@" \
-        2>"$trabalho/ferramenta.log" || true
-    [ -s "$trabalho/ferramenta.html" ] || falha "veldra9-relatorio sem página para $*: $(cat "$trabalho/ferramenta.log")"
+    local hoje
+    hoje=$(date +%d/%m/%Y)
     sem_data_hora "$trabalho/programa.html" >"$trabalho/programa.txt"
-    sem_data_hora "$trabalho/ferramenta.html" >"$trabalho/ferramenta.txt"
     [ "$(grep -c 'DD/MM/AAAA   HH:MM:SS' "$trabalho/programa.txt")" = 1 ] ||
         falha "página de $* sem data e hora no cabeçalho"
-    grep -aq "$(date +%d/%m/%Y)   [0-9][0-9]:[0-9][0-9]:[0-9][0-9]"$'\r'"\$" "$trabalho/programa.html" ||
-        falha "página de $* sem a data de hoje no cabeçalho"
-    if ! cmp -s "$trabalho/programa.txt" "$trabalho/ferramenta.txt"; then
+    local data_hora data hora
+    data_hora=$(data_hora_da_pagina "$trabalho/programa.html")
+    data=${data_hora% *}
+    hora=${data_hora#* }
+    [ "$data" = "$dia_do_inicio" ] || [ "$data" = "$hoje" ] ||
+        falha "página de $* com a data $data no cabeçalho, nem $dia_do_inicio (início) nem $hoje (hoje)"
+    local instante
+    instante=$(date -d "${data:6:4}-${data:3:2}-${data:0:2} $hora" +%s) ||
+        falha "data e hora do cabeçalho inválidas: $data_hora"
+    rm -f "$trabalho/ferramenta.html"
+    SOURCE_DATE_EPOCH=$instante "$ferramenta" --pasta "$pasta" --html "$trabalho/ferramenta.html" "$@" \
+        2>"$trabalho/ferramenta.log" || true
+    [ -s "$trabalho/ferramenta.html" ] || falha "veldra9-relatorio sem página para $*: $(cat "$trabalho/ferramenta.log")"
+    # The same instant: the pages are equal byte for byte, header included.
+    if ! cmp -s "$trabalho/programa.html" "$trabalho/ferramenta.html"; then
         falha "a página de $* difere da do veldra9-relatorio:
-$(diff "$trabalho/ferramenta.txt" "$trabalho/programa.txt" | iconv -f cp1252 -t utf-8 | head -n 20)"
+$(diff "$trabalho/ferramenta.html" "$trabalho/programa.html" | iconv -f cp1252 -t utf-8 | head -n 20)"
     fi
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "data/parametros.h"
+#include "parametros_teste.h"
 #include "pasta_teste.h"
 #include "reports/executa_relatorio.h"
 #include "reports/extrato_cliente.h"
@@ -27,15 +28,7 @@ std::vector<std::string> uma(std::string_view mensagem) {
 class ExecutaRelatorio : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string parametros;
-        for (int slot = 1; slot <= 30; ++slot) {
-            const std::string valor = slot == 3    ? m_pasta.caminho().string() + "/seguranc/"
-                                      : slot == 6  ? "EMPRESA"
-                                      : slot == 16 ? m_pasta.caminho().string() + "/"
-                                                   : "00";
-            parametros.append(linhaSlot(slot, valor)).append("\r\n");
-        }
-        testes::gravaTudo(m_pasta / "Veldra1.bin", parametros);
+        testes::gravaTudo(m_pasta / "Veldra1.bin", testes::parametrosCompletos(m_pasta.caminho()));
         testes::gravaTudo(m_pasta / "Veldra2.bin", "ANA" + std::string(37, ' ') + "0001001000123456\r\n");
         testes::gravaTudo(m_pasta / "Veldra3.bin", linha("05/01/2026") + linha("05/01/2026"));
         testes::gravaTudo(m_pagina, kPaginaAnterior);

@@ -6,6 +6,7 @@
 #include "common/cp1252.h"
 #include "data/parametros.h"
 #include "falhas.h"
+#include "parametros_teste.h"
 #include "pasta_teste.h"
 #include "reports/executa_relatorio.h"
 
@@ -30,16 +31,7 @@ class FalhasRelatorio : public ::testing::Test {
 protected:
     // The agreement in `pasta`, the program folder and the data folder at once.
     void criaConvenio(const fs::path& pasta) {
-        std::string parametros;
-        for (int slot = 1; slot <= 30; ++slot) {
-            const std::string valor = slot == 3    ? pasta.string() + "/seguranc/"
-                                      : slot == 6  ? "EMPRESA"
-                                      : slot == 16 ? pasta.string() + "/"
-                                                   : "00";
-            parametros.append(linhaSlot(slot, valor)).append("\r\n");
-        }
-        parametros.append("99:GRUPO01\r\n");
-        testes::gravaTudo(pasta / "Veldra1.bin", parametros);
+        testes::gravaTudo(pasta / "Veldra1.bin", testes::parametrosCompletos(pasta) + "99:GRUPO01\r\n");
         testes::gravaTudo(pasta / "Veldra2.bin", "ANA" + std::string(37, ' ') + "0001001000123456\r\n");
         testes::gravaTudo(pasta / "Veldra3.bin", linha("05/01/2026") + linha("05/01/2026", "  "));
         testes::gravaTudo(pasta / "Veldra5.bin", linha("05/01/2026"));

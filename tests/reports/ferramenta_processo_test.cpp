@@ -5,6 +5,7 @@
 // output, the files as they were, and the same command works once the fault is gone.
 
 #include "falhas.h"
+#include "parametros_teste.h"
 #include "pasta_teste.h"
 #include "processo.h"
 
@@ -15,10 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testes::leTudo;
-
-std::string linhaSlot(int slot, const std::string& valor) {
-    return (slot < 10 ? "0" : "") + std::to_string(slot) + ":" + valor;
-}
 
 testes::OpcoesProcesso comoNinguem() {
     testes::OpcoesProcesso o;
@@ -53,22 +50,18 @@ protected:
 
     // Veldra1.bin with every slot, some replaced.
     void escreveParametros(const std::map<int, std::string>& trocas) {
-        std::string parametros;
-        for (int slot = 1; slot <= 30; ++slot) {
-            std::string valor = slot == 3    ? m_pasta.texto() + "seguranc/"
-                                : slot == 6  ? "EMPRESA"
-                                : slot == 16 ? m_pasta.texto()
-                                             : "00";
-            if (const auto it = trocas.find(slot); it != trocas.end()) {
-                valor = it->second;
-            }
-            parametros.append(linhaSlot(slot, valor)).append("\r\n");
-        }
-        m_pasta.escreve("Veldra1.bin", parametros);
+        m_pasta.escreve("Veldra1.bin", testes::parametrosCompletos(m_pasta.caminho(), trocas));
+    }
+
+    // The tool from a copy that "nobody" can reach whatever folder the build is in (a clone
+    // under /root is closed to other users).
+    static const fs::path& ferramenta() {
+        static const testes::CopiaDePrograma copia(VELDRA_FERRAMENTA);
+        return copia.caminho();
     }
 
     testes::SaidaProcesso roda(std::vector<std::string> args, testes::OpcoesProcesso opcoes = {}) {
-        args.insert(args.begin(), {VELDRA_FERRAMENTA, "--pasta", m_pasta.caminho().string()});
+        args.insert(args.begin(), {ferramenta().string(), "--pasta", m_pasta.caminho().string()});
         opcoes.pastaSaidas = m_saidas.caminho();
         return testes::executaProcesso(args, opcoes);
     }

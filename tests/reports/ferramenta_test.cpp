@@ -1,6 +1,7 @@
 #include "common/cp1252.h"
 #include "common/data.h"
 #include "data/parametros.h"
+#include "parametros_teste.h"
 #include "pasta_teste.h"
 #include "tools/ferramenta_relatorio.h"
 
@@ -19,15 +20,7 @@ const Agora kAgora{"07/12/2026", "14:05:33"};
 class Ferramenta : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string parametros;
-        for (int slot = 1; slot <= 30; ++slot) {
-            const std::string valor = slot == 3    ? m_pasta.caminho().string() + "/seguranc/"
-                                      : slot == 6  ? "EMPRESA"
-                                      : slot == 16 ? m_pasta.caminho().string() + "/"
-                                                   : "00";
-            parametros.append(linhaSlot(slot, valor)).append("\r\n");
-        }
-        testes::gravaTudo(m_pasta / "Veldra1.bin", parametros);
+        testes::gravaTudo(m_pasta / "Veldra1.bin", testes::parametrosCompletos(m_pasta.caminho()));
         testes::gravaTudo(m_pasta / "Veldra2.bin",
                           deUtf8("JOÃO DA SILVA                           0001001000123456\r\n"));
         grava3(linha("05/01/2026") + linha("05/01/2026"));

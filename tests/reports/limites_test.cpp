@@ -6,15 +6,14 @@
 
 #include "common/cp1252.h"
 #include "data/parametros.h"
+#include "parametros_teste.h"
 #include "pasta_teste.h"
+#include "processo.h"
 #include "reports/executa_relatorio.h"
 #include "tools/gerador.h"
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace veldra {
 namespace {
@@ -39,15 +38,7 @@ std::string nul(std::string_view a, std::string_view b) {
 class Limites : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string p = m_pasta.texto();
-        std::string parametros;
-        for (int slot = 1; slot <= 30; ++slot) {
-            const std::string valor = slot == 3    ? p + "seguranc/"
-                                      : slot == 16 ? p
-                                      : slot == 6  ? "EMPRESA"
-                                                   : "00";
-            parametros.append(linhaSlot(slot, valor)).append("\r\n");
-        }
+        std::string parametros = testes::parametrosCompletos(m_pasta.caminho());
         parametros +=
             "98:0001" + std::string(1 << 20, 'A') + "\r\n99:\r\n99:" + nul("GRU", "PO") + "\x81\x8D";
         m_pasta.escreve("Veldra1.bin", parametros);
@@ -169,19 +160,7 @@ TEST(LimitesGrandes, PeakMemoryOfEveryReportStaysBelow64MB) {
         std::vector<std::string> linha = {VELDRA_PICO_MEMORIA, medida, VELDRA_FERRAMENTA, "--pasta",
                                           pasta.caminho().string()};
         linha.insert(linha.end(), args.begin(), args.end());
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            std::vector<char*> argv;
-            for (auto& a : linha) {
-                argv.push_back(a.data());
-            }
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        int estado = 0;
-        ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
-        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        ASSERT_EQ(testes::rodaProcesso(linha), 0) << args[0];
         int status = -1;
         long kib = 0;
         ASSERT_EQ(std::sscanf(testes::leTudo(medida).c_str(), "%d %ld", &status, &kib), 2);

@@ -7,20 +7,24 @@
 // in both:
 // - Permissions: root ignores them, so a root process hands the test folder to the user
 //   "nobody" and checks files as that user (setfsuid, this thread only, given back after).
-// - A full disk: root mounts a small tmpfs and fills it; a plain user cannot mount, and the
-//   write fails instead through the seam of the data layer (AntesDeRenomear), with ENOSPC.
+// - A full disk: root mounts a small tmpfs and fills it; a plain user cannot mount, nor can
+//   root without CAP_SYS_ADMIN (in a container), and then the write fails instead through the
+//   seam of the data layer (AntesDeRenomear), with ENOSPC.
 
 #include "data/gravacao.h"
+#include "ninguem.h"
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <string>
-#include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -28,36 +32,18 @@
 
 namespace veldra::testes {
 
-inline constexpr uid_t kNinguem = 65534;
-
-inline bool eRoot() {
-    return ::geteuid() == 0;
-}
-
 // While it lives, file permissions apply to this thread's file operations even for root:
 // the folder tree goes to "nobody" and the thread checks files as "nobody". For a plain user
 // nothing changes: permissions already apply.
 class PermissoesValem final {
 public:
     explicit PermissoesValem(const std::filesystem::path& pasta) {
-        if (!eRoot()) {
-            return;
-        }
-        for (const auto& entrada : std::filesystem::recursive_directory_iterator(pasta)) {
-            [[maybe_unused]] const int r = ::lchown(entrada.path().c_str(), kNinguem, kNinguem);
-        }
-        [[maybe_unused]] const int r = ::chown(pasta.c_str(), kNinguem, kNinguem);
-        ::setfsgid(kNinguem);
-        ::setfsuid(kNinguem);
+        entregaAoNinguem(pasta);
+        m_comoNinguem.emplace();
     }
-    PermissoesValem(const PermissoesValem&) = delete;
-    PermissoesValem& operator=(const PermissoesValem&) = delete;
-    ~PermissoesValem() {
-        if (eRoot()) {
-            ::setfsuid(0);
-            ::setfsgid(0);
-        }
-    }
+
+private:
+    std::optional<ArquivosComoNinguem> m_comoNinguem;
 };
 
 // Sets the permission bits of a file or folder (0555: read-only folder; 0000: unreadable).
@@ -66,7 +52,8 @@ inline void permissoes(const std::filesystem::path& caminho, mode_t modo) {
 }
 
 // A folder whose disk is full. As root: a 64 KiB tmpfs mounted on it, filled by `enche`. As a
-// plain user: an ordinary folder, and `antesDeRenomear` fails every rewrite with ENOSPC.
+// plain user, or as root when the mount is not permitted: an ordinary folder, `real()` is
+// false, and `antesDeRenomear` fails every rewrite with ENOSPC.
 class DiscoCheio final {
 public:
     explicit DiscoCheio(std::filesystem::path pasta) : m_pasta(std::move(pasta)) {
@@ -76,9 +63,17 @@ public:
         }
         if (::mount("tmpfs", m_pasta.c_str(), "tmpfs", 0, "size=64k,mode=0755") == 0) {
             m_montado = true;
+        } else if (errno == EPERM) {
+            // Root without CAP_SYS_ADMIN: the same fault as for a plain user, through the seam.
+            static bool avisado = false;
+            if (!avisado) {
+                avisado = true;
+                std::printf("note: root may not mount a tmpfs here (%s); a full disk is made through "
+                            "the seam instead, as for a plain user\n",
+                            std::strerror(EPERM));
+            }
         } else {
-            ADD_FAILURE() << "root could not mount a tmpfs on " << m_pasta << " (errno " << errno
-                          << "): the disk is made full through the seam instead";
+            ADD_FAILURE() << "root could not mount a tmpfs on " << m_pasta << ": " << std::strerror(errno);
         }
     }
     DiscoCheio(const DiscoCheio&) = delete;

@@ -3,6 +3,8 @@
 // What every test program shares: a fresh temporary folder per test, removed afterwards, and
 // whole files written and read as exact bytes.
 
+#include "ninguem.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,16 +67,9 @@ private:
 // first hands the folder to the unprivileged user "nobody" and becomes that user: call it only
 // in a child process (a death test), never in the test process itself.
 inline void tornaSomenteLeitura(const std::filesystem::path& pasta) {
-    if (::geteuid() == 0) {
-        constexpr uid_t ninguem = 65534;
-        for (const auto& entrada : std::filesystem::recursive_directory_iterator(pasta)) {
-            [[maybe_unused]] const int r = ::chown(entrada.path().c_str(), ninguem, ninguem);
-        }
-        [[maybe_unused]] const int r1 = ::chown(pasta.c_str(), ninguem, ninguem);
-        [[maybe_unused]] const int r2 = ::setgid(ninguem);
-        if (::setuid(ninguem) != 0) {
-            std::abort();
-        }
+    entregaAoNinguem(pasta);
+    if (!tornaSeNinguem()) {
+        std::abort();
     }
     std::filesystem::permissions(pasta,
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);

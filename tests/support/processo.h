@@ -3,14 +3,17 @@
 // Runs a program of the project as its own process and gathers what it did: exit status,
 // standard output and standard error. Options make a fault the process meets by itself: run
 // as the user "nobody" (so that permissions apply to it as root), a limit on the size of the
-// files it writes, standard output to /dev/full.
+// files it writes, standard output to /dev/full. And the smaller steps: start a process, wait
+// for it.
+
+#include "ninguem.h"
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <grp.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -45,6 +48,52 @@ inline std::string leArquivoProcesso(const std::filesystem::path& arquivo) {
     return texto;
 }
 
+// Starts the program argumentos[0] with the arguments, from a fork; `preparaFilho` runs in
+// the child just before the program takes its place (redirections, limits). The child ends
+// with status 127 when the program cannot be run. The process id; -1 when fork failed.
+template <class Preparo>
+pid_t iniciaProcesso(const std::vector<std::string>& argumentos, Preparo preparaFilho) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        preparaFilho();
+        std::vector<char*> argv;
+        for (const auto& a : argumentos) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+inline pid_t iniciaProcesso(const std::vector<std::string>& argumentos) {
+    return iniciaProcesso(argumentos, [] {});
+}
+
+// Waits for the process to end: its wait status (WIFEXITED, WTERMSIG...), -1 when it could
+// not be waited for.
+inline int esperaProcesso(pid_t pid) {
+    int estado = 0;
+    for (;;) {
+        const pid_t r = ::waitpid(pid, &estado, 0);
+        if (r == pid) {
+            return estado;
+        }
+        if (r < 0 && errno != EINTR) {
+            return -1;
+        }
+    }
+}
+
+// Runs the program to its end: its exit status, -1 when it did not exit normally (killed by
+// a signal) or could not be run at all.
+inline int rodaProcesso(const std::vector<std::string>& argumentos) {
+    const pid_t pid = iniciaProcesso(argumentos);
+    const int estado = pid > 0 ? esperaProcesso(pid) : -1;
+    return estado != -1 && WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
 inline SaidaProcesso executaProcesso(const std::vector<std::string>& argumentos,
                                      const OpcoesProcesso& opcoes) {
     // Standard output to a file (a report may be long); standard error through a pipe, which
@@ -54,8 +103,7 @@ inline SaidaProcesso executaProcesso(const std::vector<std::string>& argumentos,
     if (::pipe(tubo) != 0) {
         return {};
     }
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+    const pid_t pid = iniciaProcesso(argumentos, [&] {
         const int fdSaida =
             ::open(opcoes.saidaDiscoCheio ? "/dev/full" : saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fdSaida < 0) {
@@ -70,20 +118,10 @@ inline SaidaProcesso executaProcesso(const std::vector<std::string>& argumentos,
                                 static_cast<rlim_t>(opcoes.limiteArquivo)};
             ::setrlimit(RLIMIT_FSIZE, &limite);
         }
-        if (opcoes.comoNinguem && ::geteuid() == 0) {
-            constexpr uid_t ninguem = 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(ninguem) != 0 || ::setuid(ninguem) != 0) {
-                ::_exit(126);
-            }
+        if (opcoes.comoNinguem && !tornaSeNinguem()) {
+            ::_exit(126);
         }
-        std::vector<char*> argv;
-        for (const auto& a : argumentos) {
-            argv.push_back(const_cast<char*>(a.c_str()));
-        }
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
+    });
     SaidaProcesso s;
     ::close(tubo[1]);
     char bloco[4096];
@@ -98,13 +136,46 @@ inline SaidaProcesso executaProcesso(const std::vector<std::string>& argumentos,
         s.erros.append(bloco, static_cast<std::size_t>(n));
     }
     ::close(tubo[0]);
-    int estado = 0;
-    if (pid > 0 && ::waitpid(pid, &estado, 0) == pid && WIFEXITED(estado)) {
+    const int estado = pid > 0 ? esperaProcesso(pid) : -1;
+    if (estado != -1 && WIFEXITED(estado)) {
         s.status = WEXITSTATUS(estado);
     }
     s.saida = leArquivoProcesso(saida);
     std::filesystem::remove(saida);
     return s;
 }
+
+// A copy of a program in a folder of its own, mode 0755 under the system's temporary folder,
+// removed with the object. The user "nobody" may not reach the build folder (a clone under
+// /root, mode 0700): run as "nobody", a program is run from such a copy.
+class CopiaDePrograma final {
+public:
+    explicit CopiaDePrograma(const std::filesystem::path& programa) {
+        std::string modelo = (std::filesystem::temp_directory_path() / "veldra-programa-XXXXXX").string();
+        if (::mkdtemp(modelo.data()) == nullptr) {
+            std::abort();
+        }
+        m_pasta = modelo;
+        m_programa = m_pasta / programa.filename();
+        namespace fs = std::filesystem;
+        fs::copy_file(programa, m_programa);
+        constexpr auto rwxrxrx = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec;
+        fs::permissions(m_pasta, rwxrxrx);
+        fs::permissions(m_programa, rwxrxrx);
+    }
+    CopiaDePrograma(const CopiaDePrograma&) = delete;
+    CopiaDePrograma& operator=(const CopiaDePrograma&) = delete;
+    ~CopiaDePrograma() {
+        std::error_code erro;
+        std::filesystem::remove_all(m_pasta, erro);
+    }
+
+    const std::filesystem::path& caminho() const { return m_programa; }
+
+private:
+    std::filesystem::path m_pasta;
+    std::filesystem::path m_programa;
+};
 
 } // namespace veldra::testes
