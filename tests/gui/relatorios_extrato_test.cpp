@@ -56,14 +56,7 @@ protected:
     }
 
     // Picks the item with the keyboard, as the user does in a drop-down list.
-    void escolhe(int indice) {
-        lista().setFocus();
-        QTest::keyClick(&lista(), Qt::Key_Home);
-        for (int i = 0; i < indice; ++i) {
-            QTest::keyClick(&lista(), Qt::Key_Down);
-        }
-        ASSERT_EQ(lista().currentIndex(), indice);
-    }
+    void escolhe(int indice) { escolheNaLista(lista(), indice); }
 };
 
 TEST_F(Extrato, OpensBesideTheMainWindowWithTheNamesInAlphabeticalOrder) {
