@@ -1,9 +1,9 @@
 #include "desktop/texto_pagina.h"
 
+#include "data/blocos_arquivo.h"
+
 #include <cctype>
-#include <cerrno>
-#include <fstream>
-#include <iterator>
+#include <cstddef>
 
 namespace veldra {
 
@@ -88,14 +88,23 @@ void acrescentaLinhas(std::string& saida, std::string_view trecho, bool semVazia
 } // namespace
 
 Resultado<std::string> lePagina(const std::filesystem::path& arquivo) {
-    errno = 0;
-    std::ifstream f(arquivo, std::ios::binary);
-    if (!f) {
-        return Erro::doSistema(Erro::Tipo::Abrir, arquivo, errno);
+    // The data layer's blocks report a failed read (a folder, a device error) as an error
+    // code; a stream would throw or hide it.
+    auto blocos = BlocosArquivo::abre(arquivo, std::size_t{64} << 10);
+    if (!blocos) {
+        return blocos.erro();
     }
-    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) {
-        return Erro::doSistema(Erro::Tipo::Ler, arquivo, errno);
+    std::string bytes;
+    const char* inicio = nullptr;
+    const char* fim = nullptr;
+    while ((*blocos)->proximo(inicio, fim)) {
+        bytes.append(inicio, fim);
+    }
+    if ((*blocos)->alterado()) {
+        return Erro::doSistema(Erro::Tipo::Alterado, arquivo, 0);
+    }
+    if (const int codigo = (*blocos)->codigoErro(); codigo != 0) {
+        return Erro::doSistema(Erro::Tipo::Ler, arquivo, codigo);
     }
     return bytes;
 }

@@ -57,17 +57,16 @@ DialogoPeriodo::DialogoPeriodo(Plataforma& plataforma)
     connect(m_ok, &QPushButton::clicked, this, &DialogoPeriodo::confirma);
 }
 
-bool DialogoPeriodo::pedePeriodo(ValoresPrincipal& valores) {
+void DialogoPeriodo::pedePeriodo(ValoresPrincipal& valores) {
     m_avisoIntervalo = valores.AvisoIntervalo;
     m_plataforma.exibeModal(*this);
     valores.DataInicial = m_dataInicial;
     valores.DataFinal = m_dataFinal;
-    return m_confirmado;
 }
 
-bool DialogoPeriodo::pedePeriodoDesejado(ValoresPrincipal& valores) {
+void DialogoPeriodo::pedePeriodoDesejado(ValoresPrincipal& valores) {
     valores.AvisoIntervalo = kAvisoPeriodoDesejado;
-    return pedePeriodo(valores);
+    pedePeriodo(valores);
 }
 
 void DialogoPeriodo::showEvent(QShowEvent* evento) {
@@ -85,7 +84,6 @@ void DialogoPeriodo::prepara() {
     m_fim->clear();
     m_dataInicial.clear();
     m_dataFinal.clear();
-    m_confirmado = false;
     m_ok->setEnabled(false);
     m_inicio->setFocus();
 }
@@ -106,7 +104,6 @@ void DialogoPeriodo::confirma() {
     }
     m_dataInicial = textoCampoData(*m_inicio);
     m_dataFinal = textoCampoData(*m_fim);
-    m_confirmado = true;
     accept();
 }
 

@@ -26,12 +26,12 @@ public:
     // Reads valores.AvisoIntervalo, the note shown at the top (none when it is blank).
     // Writes valores.DataInicial and valores.DataFinal: on "OK" the two fields' texts as
     // typed (dd/mm/yyyy, valid dates, the start not later than the end); both empty when the
-    // window was closed without "OK" (close button, Esc). Returns true on "OK".
-    bool pedePeriodo(ValoresPrincipal& valores);
+    // window was closed without "OK" (close button, Esc).
+    void pedePeriodo(ValoresPrincipal& valores);
 
     // What every report that asks for a period does: the note "Digite o período desejado"
     // and pedePeriodo.
-    bool pedePeriodoDesejado(ValoresPrincipal& valores);
+    void pedePeriodoDesejado(ValoresPrincipal& valores);
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -48,7 +48,6 @@ private:
     std::string m_avisoIntervalo;
     std::string m_dataInicial;
     std::string m_dataFinal;
-    bool m_confirmado = false;
 
     QLabel* m_aviso;     // Label5
     QLineEdit* m_inicio; // MaskEdit1

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
 
 namespace veldra {
 
@@ -19,10 +21,46 @@ public:
     CursorOcupado& operator=(const CursorOcupado&) = delete;
 };
 
-// The one place a report page is handed to the desktop.
-void abrePaginaRelatorio(Plataforma& plataforma, const DesfechoRelatorio& desfecho) {
-    plataforma.abrePagina(desfecho.arquivoPagina, desfecho.titulo);
-}
+// No window takes input for as long as it lives. The run keeps the event loop from turning,
+// so what the user types or clicks meanwhile waits in the queue; before it goes it fetches
+// and drops that input, which would otherwise run once the report ended (a second Ctrl+E, a
+// second report).
+class EntradaIgnorada final : public QObject {
+public:
+    EntradaIgnorada() { qApp->installEventFilter(this); }
+    ~EntradaIgnorada() override {
+        QGuiApplication::sync();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(this);
+    }
+    EntradaIgnorada(const EntradaIgnorada&) = delete;
+    EntradaIgnorada& operator=(const EntradaIgnorada&) = delete;
+
+    bool eventFilter(QObject*, QEvent* evento) override {
+        switch (evento->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
 
 } // namespace
 
@@ -33,13 +71,14 @@ DesfechoRelatorio executaRelatorio(Plataforma& plataforma, const PedidoRelatorio
     DesfechoRelatorio desfecho;
     {
         const CursorOcupado ocupado;
+        const EntradaIgnorada semEntrada;
         desfecho = geraRelatorioNaPasta(pedido, tabela, agora, pastaPrograma, plataforma.antesDeRenomear());
     }
     for (const auto& mensagem : desfecho.mensagens) {
         plataforma.mensagem(mensagem);
     }
     if (desfecho.pagina) {
-        abrePaginaRelatorio(plataforma, desfecho);
+        plataforma.abrePagina(desfecho.arquivoPagina, desfecho.titulo);
     }
     return desfecho;
 }

@@ -15,7 +15,8 @@ namespace veldra {
 class Plataforma;
 
 // The run is synchronous on the user-interface thread, under the busy cursor: no event is
-// handled meanwhile, so no window takes input until the page is on disk. Then the messages,
+// handled meanwhile, and the keys and clicks given during the run are dropped, not handled
+// once it ends, so no window takes input until the page is on disk. Then the messages,
 // in order, then the page when there is one. "Now" for the page header comes from the
 // platform's clock; a file the run replaces asks the platform's antesDeRenomear. The outcome
 // is handed back for the values the window keeps (DataEvento).

@@ -30,8 +30,6 @@ public:
     TabelaParametros& parametros() { return m_tabela; }
     TelaAcesso& acesso() { return *m_acesso; }
     JanelaExtratoCliente& extrato() { return *m_extrato; }
-    DialogoData& dialogoData() { return *m_data; }
-    DialogoPeriodo& dialogoPeriodo() { return *m_periodo; }
     JanelaPagina& pagina() { return *m_pagina; }
 
 private:

@@ -75,8 +75,11 @@ bool PrioridadeAtalhos::eventFilter(QObject* objeto, QEvent* evento) {
     // window it owns the map does not look at this menu, so the item runs here on the key.
     // Dialogs opened over the window (message boxes, the file dialog) keep their keys.
     const bool propria = janela == &m_janela;
-    if (!propria && (sobreposicao || janela->windowType() != Qt::Window || janela->isModal() ||
-                     janela->parentWidget() == nullptr || janela->parentWidget()->window() != &m_janela)) {
+    // Once the window is closed ("Sair"), the windows it owns may stay open, but its menu
+    // no longer runs anything from them.
+    if (!propria &&
+        (sobreposicao || !m_janela.isVisible() || janela->windowType() != Qt::Window || janela->isModal() ||
+         janela->parentWidget() == nullptr || janela->parentWidget()->window() != &m_janela)) {
         return false;
     }
     const auto* tecla = static_cast<QKeyEvent*>(evento);

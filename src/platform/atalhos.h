@@ -22,7 +22,8 @@ void teclasDoWindows(QWidget& janela, QAbstractButton* cancelar = nullptr);
 // `janela`, over the key bindings of the text field that has the focus (on X11 a focused
 // line edit claims Ctrl+E (end of line), Ctrl+U and other Emacs-style keys before any
 // shortcut sees them), and in the windows `janela` owns (the client statement, the page
-// window) while one of them is active. A dialog opened over the window keeps its keys.
+// window) while one of them is active and `janela` itself is on view. A dialog opened over
+// the window keeps its keys.
 class PrioridadeAtalhos final : public QObject {
 public:
     // Lives as long as `janela`, which becomes its parent.

@@ -11,6 +11,7 @@
 #include "common/erro.h"
 #include "data/gravacao.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -46,7 +47,9 @@ public:
     // handler, no browser, a browser that refuses to start), the page and `titulo`
     // (Windows-1252, the window title to show it under) go later, from the event loop, to
     // what aoNaoAbrirPagina set; the page file stays where it is. A handler that keeps
-    // running while the browser is open has opened the page.
+    // running while the browser is open has opened the page. Only the newest opening's
+    // failure goes there: a failure that comes after a later opening is dropped, as the page
+    // file may have been replaced since.
     virtual void abrePagina(const std::filesystem::path& arquivo, std::string_view titulo) = 0;
 
     // What shows a page the desktop could not open (the program's page window). Nothing set:
@@ -77,15 +80,21 @@ public:
     virtual bool trazOutraInstancia() = 0;
 
 protected:
-    // What an implementation calls when the desktop could not open a page.
-    void paginaNaoAberta(const std::filesystem::path& arquivo, std::string_view titulo) {
-        if (m_mostraPagina) {
+    // What an implementation calls as it starts opening a page: the opening's number.
+    std::uint64_t numeraAbertura() { return ++m_ultimaAbertura; }
+
+    // What an implementation calls when the desktop could not open the page of opening
+    // `abertura`; nothing happens unless it is still the newest.
+    void paginaNaoAberta(std::uint64_t abertura, const std::filesystem::path& arquivo,
+                         std::string_view titulo) {
+        if (abertura == m_ultimaAbertura && m_mostraPagina) {
             m_mostraPagina(arquivo, titulo);
         }
     }
 
 private:
     MostraPagina m_mostraPagina;
+    std::uint64_t m_ultimaAbertura = 0;
 };
 
 // True when the step succeeded; otherwise its error is shown in a message box.

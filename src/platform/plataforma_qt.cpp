@@ -107,7 +107,9 @@ void PlataformaQt::abrePagina(const std::filesystem::path& arquivo, std::string_
     processo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     processo->setStandardInputFile(QProcess::nullDevice());
     processo->setStandardOutputFile(QProcess::nullDevice());
-    const auto naoAbriu = [this, arquivo, titulo = std::string(titulo)] { paginaNaoAberta(arquivo, titulo); };
+    const auto naoAbriu = [this, abertura = numeraAbertura(), arquivo, titulo = std::string(titulo)] {
+        paginaNaoAberta(abertura, arquivo, titulo);
+    };
     QObject::connect(processo, &QProcess::errorOccurred, processo,
                      [processo, naoAbriu](QProcess::ProcessError erro) {
                          if (erro == QProcess::FailedToStart) {

@@ -87,6 +87,18 @@ void digita(QWidget& campo, const QString& texto) {
     }
 }
 
+void entraNoAcesso(QWidget& acesso, const QString& usuario, const QString& senha) {
+    auto& campoUsuario = componente<QLineEdit>(acesso, "Edit1");
+    auto& campoSenha = componente<QLineEdit>(acesso, "Edit2");
+    campoUsuario.setFocus();
+    digita(campoUsuario, usuario);
+    QTest::keyClick(&campoUsuario, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &campoSenha);
+    digita(campoSenha, senha);
+    QTest::keyClick(&campoSenha, Qt::Key_Return);
+    processaEventos();
+}
+
 void Programa::SetUp() {
     // The program works from its own folder, as main() makes it.
     m_diretorioAnterior = std::filesystem::current_path();
@@ -126,14 +138,7 @@ void Programa::inicia() {
 void Programa::acessa(std::initializer_list<std::function<void(JanelaPrincipal&)>> acoes) {
     inicia();
     ativa(m_janelas->acesso());
-    auto& campoUsuario = componente<QLineEdit>(m_janelas->acesso(), "Edit1");
-    auto& campoSenha = componente<QLineEdit>(m_janelas->acesso(), "Edit2");
-    campoUsuario.setFocus();
-    digita(campoUsuario, "KORVEN");
-    QTest::keyClick(&campoUsuario, Qt::Key_Return);
-    digita(campoSenha, "KORVEN");
-    QTest::keyClick(&campoSenha, Qt::Key_Return);
-    processaEventos();
+    entraNoAcesso(m_janelas->acesso());
     for (const auto& acao : acoes) {
         m_plataforma.aoExibir([acao](QWidget& janela) {
             acao(static_cast<JanelaPrincipal&>(janela));

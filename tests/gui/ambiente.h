@@ -68,6 +68,11 @@ inline constexpr const char* kNomeComMarcacao = "<B>ACME</B>   X";
 // with a key event carrying their text.
 void digita(QWidget& campo, const QString& texto);
 
+// Logs in on the access screen (Edit1, Edit2): the user name typed and left with Enter, which
+// moves the focus to the password, the password typed and left with Enter, and the check's
+// deferred message let show.
+void entraNoAcesso(QWidget& acesso, const QString& usuario = "KORVEN", const QString& senha = "KORVEN");
+
 class Programa : public ::testing::Test {
 protected:
     void SetUp() override;

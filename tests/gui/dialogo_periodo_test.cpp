@@ -47,10 +47,11 @@ protected:
     }
 
     // Shows the dialog through pedePeriodo; `acao` runs on it once it has the focus and
-    // must close it.
+    // must close it. True when it handed back a period, which only "OK" does.
     bool pede(std::function<void(DialogoPeriodo&)> acao) {
         m_plataforma.aoExibir([acao](QWidget& janela) { acao(static_cast<DialogoPeriodo&>(janela)); });
-        return m_dialogo.pedePeriodo(m_valores);
+        m_dialogo.pedePeriodo(m_valores);
+        return !m_valores.DataInicial.empty() && !m_valores.DataFinal.empty();
     }
 
     void esperaPeriodoVazio() const {
@@ -265,7 +266,8 @@ TEST_F(DialogoPeriodoTeste, TheReportsNoteIsSetByTheirCall) {
         EXPECT_EQ(componente<QLabel>(janela, "Label5").text(), "Digite o período desejado");
         tecla(Qt::Key_Escape);
     });
-    EXPECT_FALSE(m_dialogo.pedePeriodoDesejado(m_valores));
+    m_dialogo.pedePeriodoDesejado(m_valores);
+    esperaPeriodoVazio();
     EXPECT_EQ(m_valores.AvisoIntervalo, kAvisoPeriodoDesejado);
 }
 

@@ -67,9 +67,7 @@ void PrintTo(Falha falha, std::ostream* saida) {
 
 struct Relatorio {
     const char* nome;
-    const char* item;                    // the menu item's object name
-    Qt::Key atalho;                      // Ctrl + this key; Qt::Key_unknown: a click in the menu
-    std::vector<QString> digitado;       // typed into the dialog: one date, or the two of a period
+    ComandoMenu comando;
     const char* lido;                    // the file the report reads, under the data folder
     std::vector<std::string> argumentos; // the batch tool's report and arguments
 };
@@ -78,22 +76,22 @@ void PrintTo(const Relatorio& relatorio, std::ostream* saida) {
     *saida << relatorio.nome;
 }
 
-const Relatorio kExtrato{"Extrato",     "RelatriodoslanamentosdeumCLIENTE1", Qt::Key_unknown, {},
-                         "Veldra2.bin", {"cliente", "ANTÔNIO GONÇALVES"}};
-const Relatorio kArquivoGerado{"ArquivoGerado",         "Relatriodearquivogerado1", Qt::Key_unknown, {},
-                               "remessa/REM000124.rem", {"arquivo-gerado"}};
+const Relatorio kExtrato{"Extrato",
+                         {"RelatriodoslanamentosdeumCLIENTE1", Qt::Key_unknown, {}},
+                         "Veldra2.bin",
+                         {"cliente", "ANTÔNIO GONÇALVES"}};
+const Relatorio kArquivoGerado{"ArquivoGerado",
+                               {"Relatriodearquivogerado1", Qt::Key_unknown, {}},
+                               "remessa/REM000124.rem",
+                               {"arquivo-gerado"}};
 
 const Relatorio kRelatorios[] = {
     {"PorData",
-     "RelatriodoArquivoasergerado1",
-     Qt::Key_E,
-     {"07122026"},
+     {"RelatriodoArquivoasergerado1", Qt::Key_E, {"07122026"}},
      "Veldra3.bin",
      {"a-gerar-data", "07/12/2026"}},
     {"Concluidos",
-     "RelatriodeLanamentosConcludos1",
-     Qt::Key_I,
-     {"01102026", "07122026"},
+     {"RelatriodeLanamentosConcludos1", Qt::Key_I, {"01102026", "07122026"}},
      "Veldra3.bin",
      {"concluidos", "01/10/2026", "07/12/2026"}},
     kExtrato,
@@ -128,15 +126,7 @@ protected:
 
     // Picks the client in the statement window with the keyboard.
     void escolheCliente(const std::string& nome) {
-        auto& lista = componente<QComboBox>(m_janelas->extrato(), "Combo1");
-        const int indice = lista.findText(QString::fromStdString(nome), Qt::MatchStartsWith);
-        ASSERT_GE(indice, 0) << nome;
-        lista.setFocus();
-        QTest::keyClick(&lista, Qt::Key_Home);
-        for (int i = 0; i < indice; ++i) {
-            QTest::keyClick(&lista, Qt::Key_Down);
-        }
-        ASSERT_EQ(lista.currentIndex(), indice);
+        escolheNaLista(componente<QComboBox>(m_janelas->extrato(), "Combo1"), QString::fromStdString(nome));
     }
 
     const fs::path m_dados = m_pasta / "dados";
@@ -163,7 +153,7 @@ protected:
         if (!eExtrato()) {
             return;
         }
-        escolheNoMenu(janela, relatorio().item);
+        escolheNoMenu(janela, relatorio().comando.item);
         esperaExtratoAtivo();
         escolheCliente(relatorio().argumentos[1]);
     }
@@ -177,19 +167,9 @@ protected:
             return;
         }
         ativa(janela);
-        if (r.digitado.size() == 1) {
-            m_plataforma.aoExibir(digitaData(r.digitado[0]));
-        } else if (r.digitado.size() == 2) {
-            m_plataforma.aoExibir(digitaPeriodo(r.digitado[0], r.digitado[1]));
-        }
-        if (std::string_view(r.nome) == kArquivoGerado.nome) {
-            m_plataforma.respondeArquivo(m_dados / r.lido);
-        }
-        if (r.atalho != Qt::Key_unknown) {
-            QTest::keyClick(&janela, r.atalho, Qt::ControlModifier);
-        } else {
-            escolheNoMenu(janela, r.item);
-        }
+        executaComando(m_plataforma, janela, r.comando,
+                       std::string_view(r.nome) == kArquivoGerado.nome ? std::optional(m_dados / r.lido)
+                                                                       : std::nullopt);
     }
 
     fs::path lido() const { return m_dados / relatorio().lido; }
@@ -390,7 +370,7 @@ TEST_P(FalhaAoEncherExtrato, MessageNamesTheClientFileAndTheWindowFillsOnceItIsB
             fs::create_directory(clientes);
             break;
         }
-        escolheNoMenu(janela, kExtrato.item);
+        escolheNoMenu(janela, kExtrato.comando.item);
         esperaExtratoAtivo();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !m_plataforma.mensagens.empty(); }));
         m_permissoes.reset();

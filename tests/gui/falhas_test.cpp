@@ -144,14 +144,7 @@ protected:
     // The user name and the password typed, each followed by Enter.
     void entra() {
         ativa(m_janelas->acesso());
-        auto& usuario = componente<QLineEdit>(m_janelas->acesso(), "Edit1");
-        auto& senha = componente<QLineEdit>(m_janelas->acesso(), "Edit2");
-        usuario.setFocus();
-        digita(usuario, "KORVEN");
-        QTest::keyClick(&usuario, Qt::Key_Return);
-        digita(senha, "KORVEN");
-        QTest::keyClick(&senha, Qt::Key_Return);
-        processaEventos();
+        entraNoAcesso(m_janelas->acesso());
     }
 
     // The main window's activation again, as coming back from the client statement runs it;

@@ -228,8 +228,7 @@ TEST_F(MainWindow, ShortcutsReachTheMenuWhileALineEditHasTheFocus) {
 }
 
 // The menu's shortcuts also work from the windows the main window owns: the client
-// statement, with the focus in its drop-down list (an editable one holds a line edit) or
-// its tick box.
+// statement, with the focus in its drop-down list or its tick box.
 TEST_F(MainWindow, ShortcutsReachTheMenuFromTheClientStatementWindow) {
     std::vector<std::string> acionados;
     acessa({[&](JanelaPrincipal& janela) {
@@ -240,24 +239,22 @@ TEST_F(MainWindow, ShortcutsReachTheMenuFromTheClientStatementWindow) {
                              [&acionados, acao] { acionados.push_back(acao->objectName().toStdString()); });
         }
         QWidget& extrato = m_janelas->extrato();
-        auto* lista = new QComboBox(&extrato);
-        lista->setEditable(true);
-        auto* caixa = new QCheckBox("Removidos", &extrato);
-        caixa->move(0, 40);
         extrato.show();
         ativa(extrato);
-        for (QWidget* controle : {static_cast<QWidget*>(lista), static_cast<QWidget*>(caixa)}) {
+        auto& lista = componente<QComboBox>(extrato, "Combo1");
+        auto& caixa = componente<QCheckBox>(extrato, "CheckBox1");
+        ASSERT_EQ(lista.count(), 1);
+        for (QWidget* controle : {static_cast<QWidget*>(&lista), static_cast<QWidget*>(&caixa)}) {
             controle->setFocus();
-            ASSERT_TRUE(QApplication::focusWidget() == controle ||
-                        QApplication::focusWidget() == lista->lineEdit());
+            ASSERT_EQ(QApplication::focusWidget(), controle);
             for (const Qt::Key tecla : {Qt::Key_E, Qt::Key_O}) {
-                QTest::keyClick(QApplication::focusWidget(), tecla, Qt::ControlModifier);
+                QTest::keyClick(controle, tecla, Qt::ControlModifier);
             }
         }
-        EXPECT_EQ(lista->currentText(), "");
+        // The keys went to the menu, not to the list's search or the tick box.
+        EXPECT_EQ(lista.currentIndex(), -1);
+        EXPECT_FALSE(caixa.isChecked());
         extrato.close();
-        delete lista;
-        delete caixa;
 
         // A dialog over the main window (a message box, the file dialog) keeps its keys.
         QDialog dialogo(&janela);

@@ -26,15 +26,7 @@ protected:
     }
 
     // Types both fields, each left with Enter, and lets the deferred message show.
-    void entra(const QString& usuario, const QString& senha) {
-        campoUsuario().setFocus();
-        digita(campoUsuario(), usuario);
-        QTest::keyClick(&campoUsuario(), Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), &campoSenha());
-        digita(campoSenha(), senha);
-        QTest::keyClick(&campoSenha(), Qt::Key_Return);
-        processaEventos();
-    }
+    void entra(const QString& usuario, const QString& senha) { entraNoAcesso(acesso(), usuario, senha); }
 
     TelaAcesso& acesso() { return m_janelas->acesso(); }
     QLineEdit& campoUsuario() { return componente<QLineEdit>(acesso(), "Edit1"); }

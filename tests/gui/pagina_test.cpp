@@ -187,6 +187,45 @@ TEST_F(PaginaPlataformaQt, OneWindowReusedAndEscapeClosesIt) {
     EXPECT_FALSE(janelaPagina().isVisible());
 }
 
+// A failure that comes after a later opening is dropped: the first handler gives up only
+// once the second page, which failed at once, is on view; the window keeps the second page.
+TEST_F(PaginaPlataformaQt, LateFailureOfAnEarlierOpeningIsIgnored) {
+    m_pasta.escreve("segue", "");
+    xdgOpen("if [ \"$1\" = '" + m_pagina.string() + "' ]; then\n" + "while [ -e '" +
+            (m_pasta / "segue").string() + "' ]; do /bin/sleep 0.05; done\nfi\nexit 4");
+    m_plataforma.abrePagina(m_pagina, deUtf8(kTitulo));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pasta.existe("argumento"); }));
+    std::filesystem::remove(m_pasta / "argumento");
+    const auto outra = m_pasta / "Outro.html";
+    m_pasta.escreve("relatorio.tmp", "SEGUNDO RELATÓRIO\r\n"_w);
+    ASSERT_TRUE(montaPagina(m_pasta / "relatorio.tmp", outra, "OUTRO", {"08/12/2026", "09:00:00"},
+                            VariantePagina::Extrato));
+    m_plataforma.abrePagina(outra, "OUTRO");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return janelaPagina().isVisible(); }));
+    EXPECT_EQ(janelaPagina().windowTitle(), "OUTRO");
+
+    std::filesystem::remove(m_pasta / "segue");
+    QTest::qWait(500);
+    processaEventos();
+    EXPECT_EQ(janelaPagina().windowTitle(), "OUTRO");
+    EXPECT_TRUE(
+        componente<QTextEdit>(janelaPagina(), "Texto").toPlainText().endsWith("\nSEGUNDO RELATÓRIO\n"));
+}
+
+// A page that cannot be read (here a folder in its place) is told, naming the file; no
+// window shows.
+TEST(PaginaIlegivel, FolderInPlaceOfThePageIsToldByName) {
+    const PastaTeste pasta;
+    std::filesystem::create_directory(pasta / "Relatorio.html");
+    PlataformaRoteirizada plataforma;
+    Janelas janelas(plataforma, pasta.caminho());
+    janelas.pagina().mostra(pasta / "Relatorio.html", "VELDRA 9");
+    EXPECT_EQ(plataforma.mensagens,
+              std::vector<std::string>{"Erro ao ler o arquivo " + (pasta / "Relatorio.html").string() +
+                                       " (é uma pasta)."});
+    EXPECT_FALSE(janelas.pagina().isVisible());
+}
+
 // The text of a PDF file, through pdftotext (poppler-utils, installed by ./test), looked for
 // where PATH pointed before the test.
 std::string textoDoPdf(const std::filesystem::path& pdf, const QByteArray& caminho) {

@@ -68,9 +68,10 @@ std::optional<std::filesystem::path> PlataformaRoteirizada::escolheArquivo(std::
 void PlataformaRoteirizada::abrePagina(const std::filesystem::path& arquivo, std::string_view titulo) {
     paginas.push_back(arquivo);
     titulosPaginas.push_back(paraUtf8(titulo));
+    const auto abertura = numeraAbertura();
     if (paginasNaoAbrem) {
-        QTimer::singleShot(0, m_contexto.get(), [this, arquivo, titulo = std::string(titulo)] {
-            paginaNaoAberta(arquivo, titulo);
+        QTimer::singleShot(0, m_contexto.get(), [this, abertura, arquivo, titulo = std::string(titulo)] {
+            paginaNaoAberta(abertura, arquivo, titulo);
         });
     }
 }

@@ -187,8 +187,8 @@ TEST_F(EscolhaArquivo, CancelGivesNothing) {
     EXPECT_EQ(m_plataforma.escolheArquivo("Escolha o arquivo", kFiltros), std::nullopt);
 }
 
-// Read before and after: at midnight or at a change of second the two may differ, and the
-// platform's answer is one of them.
+// Read before and after: the platform's date is one of theirs and its time lies between them,
+// whenever the second or the day changes in between.
 TEST(PlataformaQtRelogio, TodayAndTheTimeAreTheSystemClocks) {
     PlataformaQt plataforma;
     const QDateTime antes = QDateTime::currentDateTime();
@@ -199,8 +199,16 @@ TEST(PlataformaQtRelogio, TodayAndTheTimeAreTheSystemClocks) {
     const QDate dia(hoje.ano, hoje.mes, hoje.dia);
     EXPECT_TRUE(dia == antes.date() || dia == depois.date()) << dia.toString(Qt::ISODate).toStdString();
     ASSERT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(hora).hasMatch()) << hora.toStdString();
-    EXPECT_TRUE(hora == antes.time().toString("HH:mm:ss") || hora == depois.time().toString("HH:mm:ss"))
-        << hora.toStdString();
+    // The moment of that time of day from `antes` on (the next day's when the clock passed
+    // midnight in between) lies between the two readings, to the second.
+    const QDateTime inicio = antes.addMSecs(-antes.time().msec());
+    QDateTime momento(antes.date(), QTime::fromString(hora, "HH:mm:ss"));
+    if (momento < inicio) {
+        momento = momento.addDays(1);
+    }
+    EXPECT_LE(inicio, momento) << hora.toStdString();
+    EXPECT_LE(momento, depois) << hora.toStdString() << " read after "
+                               << depois.toString(Qt::ISODateWithMs).toStdString();
 }
 
 struct CasoRegional {
@@ -264,6 +272,7 @@ TEST(Confirmacao, EscapeCountsAsNaoAndEveryUseSetsItsQuestionAgain) {
     EXPECT_FALSE(confirmacao.pergunta("Primeira", "Segunda"));
 
     quandoAbrir<DialogoConfirmacao>([](DialogoConfirmacao& dialogo) {
+        EXPECT_EQ(componente<QLabel>(dialogo, "Label1").text(), kNomeComMarcacao);
         EXPECT_EQ(componente<QLabel>(dialogo, "Label2").text(), "");
         EXPECT_TRUE(mostraTextoSimples(componente<QLabel>(dialogo, "Label1")));
         clica(dialogo, "BitBtn1");

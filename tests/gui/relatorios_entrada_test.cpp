@@ -2,7 +2,6 @@
 // never a crash, and when no page is made the previous Relatorio.html stays as it was.
 
 #include "common/cp1252.h"
-#include "common/ordem_alfabetica.h"
 #include "gui/janela_extrato_cliente.h"
 #include "gui/janela_principal.h"
 #include "relatorios_teste.h"
@@ -14,13 +13,10 @@
 #include <QWindow>
 #include <cstdio>
 #include <random>
+#include <utility>
 
 namespace veldra::testes {
 namespace {
-
-std::string paraCp1252(const QString& texto) {
-    return deUtf8(texto.toStdString());
-}
 
 const std::string kPaginaAnterior = "<html>a página do relatório anterior</html>\r\n";
 
@@ -49,7 +45,8 @@ struct CasoArquivo {
     std::function<void(const std::filesystem::path& pasta)> estraga;
     const char* item;
     bool periodo;
-    const char* trecho; // of the message
+    const char* trecho;         // of the message
+    bool paginaEhPasta = false; // Relatorio.html is the folder the case made, not a page
 };
 
 namespace fs = std::filesystem;
@@ -72,7 +69,7 @@ const CasoArquivo kCasosArquivo[] = {
          fs::remove(p / "Relatorio.html");
          fs::create_directory(p / "Relatorio.html");
      },
-     "Relatriodegrupos1", false, "Relatorio.html"},
+     "Relatriodegrupos1", false, "Relatorio.html", true},
     {"BodyFileThatIsAFolder", [](const fs::path& p) { fs::create_directory(p / "relatorio.tmp"); },
      "Relatriodegrupos1", false, "relatorio.tmp"},
 };
@@ -87,14 +84,14 @@ TEST_P(ArquivoRuim, GivesItsMessageAndKeepsThePreviousPage) {
             m_plataforma.aoExibir(digitaPeriodo("01102026", "07122026"));
         }
         escolheNoMenu(janela, c.item);
-        if (fs::is_regular_file(m_pasta / "Relatorio.html")) {
+        if (c.paginaEhPasta) {
+            EXPECT_TRUE(fs::is_directory(m_pasta / "Relatorio.html"));
+            // No folder left where the main window removes its page when it closes.
+            fs::remove(m_pasta / "Relatorio.html");
+        } else {
             EXPECT_EQ(paginaPrograma(), kPaginaAnterior);
         }
         EXPECT_FALSE(fs::is_regular_file(m_pasta / "relatorio.tmp"));
-        // No folder left where the main window removes its page when it closes.
-        if (fs::is_directory(m_pasta / "Relatorio.html")) {
-            fs::remove(m_pasta / "Relatorio.html");
-        }
     }});
     esperaSemPagina(c.trecho);
 }
@@ -146,24 +143,25 @@ TEST_F(EntradaRuim, RemittanceFileOfRandomBytes) {
     }});
     const PaginaFerramenta esperada = ferramenta({"arquivo-gerado", (m_pasta / "aleatorio.rem").string()});
     EXPECT_EQ(comoNaFerramenta(m_plataforma.mensagens), esperada.mensagens);
-    if (esperada.status == 0) {
-        EXPECT_EQ(m_plataforma.paginas.size(), 1u);
-        EXPECT_TRUE(mesmosBytes(esperada.pagina, pagina));
-    } else {
-        EXPECT_TRUE(m_plataforma.paginas.empty());
-        EXPECT_EQ(pagina, kPaginaAnterior);
-    }
+    EXPECT_EQ(esperada.status, 0);
+    EXPECT_EQ(m_plataforma.paginas.size(), 1u);
+    EXPECT_TRUE(mesmosBytes(esperada.pagina, pagina));
 }
 
 TEST_F(EntradaRuim, ClientListOfFiftyThousandNames) {
-    const char* const prenomes[] = {"JOÃO", "josé",   "MARIA", "Ângela", "ÉRICA",
-                                    "INÊS", "ÚRSULA", "ÑANDU", "ZÉLIA"};
-    const char* const sobrenomes[] = {"DA CONCEIÇÃO", "GONÇALVES", "d'Ávila", "ARAÚJO-LIMA", "FALCÃO"};
+    // Each list in alphabetical order, case and accents aside, so that the names' order is
+    // known: by first name, then surname, then number (five digits). Line i holds first name
+    // i % 9, surname (i / 9) % 5 and number 50000 - i, so the file is in no order at all.
+    const char* const prenomes[] = {"Ângela", "ÉRICA", "INÊS",   "JOÃO", "josé",
+                                    "MARIA",  "ÑANDU", "ÚRSULA", "ZÉLIA"};
+    const char* const sobrenomes[] = {"ARAÚJO-LIMA", "CONCEIÇÃO", "d'Ávila", "FALCÃO", "GONÇALVES"};
     std::string clientes;
     constexpr int kQuantos = 50000;
     for (int i = 0; i < kQuantos; ++i) {
-        std::string nome = deUtf8(std::string(prenomes[i % 9]) + " " + sobrenomes[(i / 9) % 5] + " " +
-                                  std::to_string(kQuantos - i));
+        char numero[8];
+        std::snprintf(numero, sizeof numero, "%05d", kQuantos - i);
+        std::string nome =
+            deUtf8(std::string(prenomes[i % 9]) + " " + sobrenomes[(i / 9) % 5] + " " + numero);
         nome.resize(40, ' ');
         clientes += nome + "0104001000123450" + std::string(25, ' ') + "GRUPO01   \r\n";
     }
@@ -181,15 +179,17 @@ TEST_F(EntradaRuim, ClientListOfFiftyThousandNames) {
                     static_cast<long long>(relogio.elapsed()));
         auto& lista = componente<QComboBox>(extrato, "Combo1");
         ASSERT_EQ(lista.count(), kQuantos);
-        // The window's order is the list order, item by item.
-        for (int i = 1; i < lista.count(); ++i) {
-            ASSERT_FALSE(
-                antesNaOrdemAlfabetica(paraCp1252(lista.itemText(i)), paraCp1252(lista.itemText(i - 1))))
-                << i;
+        // Ângela ARAÚJO-LIMA comes from lines 0, 45, ... 49995 (1112 names, numbers 50000
+        // down to 5); Ângela CONCEIÇÃO from lines 9, 54, ... 49959 (numbers from 41); ZÉLIA
+        // GONÇALVES, last, from lines 44, 89, ... 49994 (numbers 6 to 49956).
+        const std::pair<int, const char*> esperados[] = {
+            {0, "Ângela ARAÚJO-LIMA 00005"},        {1, "Ângela ARAÚJO-LIMA 00050"},
+            {1111, "Ângela ARAÚJO-LIMA 50000"},     {1112, "Ângela CONCEIÇÃO 00041"},
+            {1113, "Ângela CONCEIÇÃO 00086"},       {kQuantos - 2, "ZÉLIA GONÇALVES 49911"},
+            {kQuantos - 1, "ZÉLIA GONÇALVES 49956"}};
+        for (const auto& [indice, nome] : esperados) {
+            EXPECT_EQ(lista.itemText(indice).trimmed(), QString::fromUtf8(nome)) << indice;
         }
-        EXPECT_TRUE(lista.itemText(0).startsWith("Ângela ARAÚJO-LIMA ")) << lista.itemText(0).toStdString();
-        EXPECT_TRUE(lista.itemText(kQuantos - 1).startsWith("ZÉLIA GONÇALVES "))
-            << lista.itemText(kQuantos - 1).toStdString();
         lista.setFocus();
         QTest::keyClick(&lista, Qt::Key_End);
         ultimo = lista.currentText().trimmed().toStdString();

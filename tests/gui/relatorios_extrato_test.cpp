@@ -9,11 +9,14 @@
 #include "relatorios_teste.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -53,14 +56,7 @@ protected:
     }
 
     // Picks the item with the keyboard, as the user does in a drop-down list.
-    void escolhe(int indice) {
-        lista().setFocus();
-        QTest::keyClick(&lista(), Qt::Key_Home);
-        for (int i = 0; i < indice; ++i) {
-            QTest::keyClick(&lista(), Qt::Key_Down);
-        }
-        ASSERT_EQ(lista().currentIndex(), indice);
-    }
+    void escolhe(int indice) { escolheNaLista(lista(), indice); }
 };
 
 TEST_F(Extrato, OpensBesideTheMainWindowWithTheNamesInAlphabeticalOrder) {
@@ -260,6 +256,76 @@ TEST_F(Extrato, NoRemovedEntriesFileDisablesTheTickBoxForTheRun) {
                 EXPECT_FALSE(soRemovidos().isEnabled());
                 clica(extrato(), "BitBtn2");
             }});
+}
+
+// "Sair" closes the main window while the statement window it owns stays open: the main
+// window's shortcuts typed there run nothing any more (no dialog, no page).
+TEST_F(Extrato, ShortcutsRunNothingOnceTheMainWindowIsClosed) {
+    geraDemo();
+    acessa({[&](JanelaPrincipal& janela) {
+        abre(janela);
+        escolhe(1);
+        ativa(janela);
+        componente<QAction>(janela, "Sair1").trigger();
+        ASSERT_FALSE(janela.isVisible());
+    }});
+    ASSERT_TRUE(extrato().isVisible());
+    ativa(extrato());
+    for (QWidget* controle : {static_cast<QWidget*>(&lista()), static_cast<QWidget*>(&soRemovidos())}) {
+        controle->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), controle);
+        for (const Qt::Key tecla : {Qt::Key_E, Qt::Key_F, Qt::Key_I, Qt::Key_J, Qt::Key_L, Qt::Key_O}) {
+            QTest::keyClick(controle, tecla, Qt::ControlModifier);
+            processaEventos();
+        }
+    }
+    EXPECT_EQ(m_plataforma.modais, std::vector<std::string>{"TForm1"});
+    EXPECT_TRUE(m_plataforma.mensagens.empty());
+    EXPECT_TRUE(m_plataforma.paginas.empty());
+    EXPECT_FALSE(std::filesystem::exists(m_pasta / "Relatorio.html"));
+    extrato().close();
+}
+
+// A report runs without turning the event loop, so a click and a shortcut given meanwhile
+// wait in the queue; they are dropped when it ends, not run as a second report.
+TEST_F(Extrato, InputGivenWhileAReportRunsIsDropped) {
+    geraDemo();
+    int renomeacoes = 0;
+    acessa({[&](JanelaPrincipal& janela) {
+        abre(janela);
+        escolhe(1);
+        // Played during the run, as the window system queues what the user does: a click on
+        // "Visualizar" and Ctrl+E ("Arquivo a ser Gerado - Por Data") in the list.
+        m_plataforma.renomeacao = [&](const std::filesystem::path&) {
+            if (renomeacoes++ == 0) {
+                QPushButton& botao = visualizar();
+                const QPointF centro = QRectF(botao.rect()).center();
+                const QPointF tela = botao.mapToGlobal(centro);
+                QCoreApplication::postEvent(&botao,
+                                            new QMouseEvent(QEvent::MouseButtonPress, centro, tela,
+                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+                QCoreApplication::postEvent(&botao,
+                                            new QMouseEvent(QEvent::MouseButtonRelease, centro, tela,
+                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+                QCoreApplication::postEvent(&lista(),
+                                            new QKeyEvent(QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier));
+                QCoreApplication::postEvent(
+                    &lista(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_E, Qt::ControlModifier));
+            }
+            return true;
+        };
+        clica(extrato(), "BitBtn1");
+        processaEventos();
+        m_plataforma.renomeacao = {};
+        EXPECT_GE(renomeacoes, 1);
+        EXPECT_EQ(m_plataforma.paginas.size(), 1u);
+        // Once the report is over the window takes input again.
+        clica(extrato(), "BitBtn1");
+        EXPECT_EQ(m_plataforma.paginas.size(), 2u);
+        clica(extrato(), "BitBtn2");
+    }});
+    EXPECT_EQ(m_plataforma.modais, std::vector<std::string>{"TForm1"});
+    EXPECT_TRUE(m_plataforma.mensagens.empty());
 }
 
 } // namespace

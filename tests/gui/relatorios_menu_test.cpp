@@ -21,9 +21,7 @@ namespace veldra::testes {
 namespace {
 
 struct CasoRelatorio {
-    const char* item;                    // the menu item's object name
-    Qt::Key atalho;                      // Ctrl + this key; Qt::Key_unknown: a click in the menu
-    std::vector<QString> digitado;       // typed into the dialog: one date, or the two of a period
+    ComandoMenu comando;
     const char* arquivo;                 // the file picked in the file dialog, under the folder
     const char* cliente;                 // the name picked in the statement window (UTF-8)
     std::vector<std::string> argumentos; // the batch tool's report and arguments
@@ -33,71 +31,51 @@ const QString kDe = "01102026";
 const QString kAte = "07122026";
 
 const CasoRelatorio kCasos[] = {
-    {"RelatriodoArquivoasergerado1",
-     Qt::Key_E,
-     {"07122026"},
+    {{"RelatriodoArquivoasergerado1", Qt::Key_E, {"07122026"}},
      nullptr,
      nullptr,
      {"a-gerar-data", "07/12/2026"}},
-    {"RelatriodoArquivoaserGeradoTodos1",
-     Qt::Key_F,
-     {},
+    {{"RelatriodoArquivoaserGeradoTodos1", Qt::Key_F, {}},
      nullptr,
      nullptr,
      {"--data-evento", "07/12/2026", "a-gerar-todos"}},
-    {"Relatriodomovimento1", Qt::Key_unknown, {"07122026"}, nullptr, nullptr, {"movimento", "07/12/2026"}},
-    {"Relatriodearquivogerado1",
-     Qt::Key_unknown,
-     {},
+    {{"Relatriodomovimento1", Qt::Key_unknown, {"07122026"}}, nullptr, nullptr, {"movimento", "07/12/2026"}},
+    {{"Relatriodearquivogerado1", Qt::Key_unknown, {}},
      "remessa/REM000124.rem",
      nullptr,
      {"arquivo-gerado", "remessa/REM000124.rem"}},
-    {"Relatriodetodoslanamentos1",
-     Qt::Key_unknown,
-     {kDe, kAte},
+    {{"Relatriodetodoslanamentos1", Qt::Key_unknown, {kDe, kAte}},
      nullptr,
      nullptr,
      {"todos", "01/10/2026", "07/12/2026"}},
-    {"RelatriodoslanamentosdeumCLIENTE1",
-     Qt::Key_unknown,
-     {},
+    {{"RelatriodoslanamentosdeumCLIENTE1", Qt::Key_unknown, {}},
      nullptr,
      "ANTÔNIO GONÇALVES",
      {"cliente", "ANTÔNIO GONÇALVES"}},
-    {"TodososlanamentosRemovidos1",
-     Qt::Key_unknown,
-     {kDe, kAte},
+    {{"TodososlanamentosRemovidos1", Qt::Key_unknown, {kDe, kAte}},
      nullptr,
      nullptr,
      {"removidos", "01/10/2026", "07/12/2026"}},
-    {"Relatriodegrupos1", Qt::Key_unknown, {}, nullptr, nullptr, {"grupos"}},
-    {"Relatriodeagncias1", Qt::Key_unknown, {}, nullptr, nullptr, {"agencias"}},
-    {"RelatriodeClientes1", Qt::Key_unknown, {}, nullptr, nullptr, {"clientes"}},
-    {"RelatriodeLanamentosConcludos1",
-     Qt::Key_I,
-     {kDe, kAte},
+    {{"Relatriodegrupos1", Qt::Key_unknown, {}}, nullptr, nullptr, {"grupos"}},
+    {{"Relatriodeagncias1", Qt::Key_unknown, {}}, nullptr, nullptr, {"agencias"}},
+    {{"RelatriodeClientes1", Qt::Key_unknown, {}}, nullptr, nullptr, {"clientes"}},
+    {{"RelatriodeLanamentosConcludos1", Qt::Key_I, {kDe, kAte}},
      nullptr,
      nullptr,
      {"concluidos", "01/10/2026", "07/12/2026"}},
-    {"RelatriodeLanamentosRejeitados1",
-     Qt::Key_J,
-     {kDe, kAte},
+    {{"RelatriodeLanamentosRejeitados1", Qt::Key_J, {kDe, kAte}},
      nullptr,
      nullptr,
      {"rejeitados", "01/10/2026", "07/12/2026"}},
-    {"RelatriodeLanamentosPendentes1",
-     Qt::Key_L,
-     {kDe, kAte},
+    {{"RelatriodeLanamentosPendentes1", Qt::Key_L, {kDe, kAte}},
      nullptr,
      nullptr,
      {"pendentes", "01/10/2026", "07/12/2026"}},
-    {"LucroporCliente1",
-     Qt::Key_unknown,
-     {"01112026", "30112026"},
+    {{"LucroporCliente1", Qt::Key_unknown, {"01112026", "30112026"}},
      nullptr,
      nullptr,
      {"lucro", "01/11/2026", "30/11/2026"}},
-    {"RelatriodoltimoLOGgerado1", Qt::Key_O, {}, nullptr, nullptr, {"log"}},
+    {{"RelatriodoltimoLOGgerado1", Qt::Key_O, {}}, nullptr, nullptr, {"log"}},
 };
 
 class RelatorioDoMenu : public Relatorios,
@@ -109,15 +87,7 @@ protected:
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == extrato.windowHandle(); }));
         processaEventos();
-        auto& lista = componente<QComboBox>(extrato, "Combo1");
-        // The items are the names as the client file holds them, filled to 40.
-        const int indice = lista.findText(QString::fromUtf8(cliente), Qt::MatchStartsWith);
-        ASSERT_GE(indice, 0);
-        QTest::keyClick(&lista, Qt::Key_Home);
-        for (int i = 0; i < indice; ++i) {
-            QTest::keyClick(&lista, Qt::Key_Down);
-        }
-        ASSERT_EQ(lista.currentIndex(), indice);
+        escolheNaLista(componente<QComboBox>(extrato, "Combo1"), QString::fromUtf8(cliente));
         clica(extrato, "BitBtn1");
         clica(extrato, "BitBtn2");
         EXPECT_FALSE(extrato.isVisible());
@@ -129,19 +99,8 @@ TEST_P(RelatorioDoMenu, WritesThePageTheBatchToolWrites) {
     geraDemo(std::get<1>(GetParam()));
     std::string pagina;
     acessa({[&](JanelaPrincipal& janela) {
-        if (caso.digitado.size() == 1) {
-            m_plataforma.aoExibir(digitaData(caso.digitado[0]));
-        } else if (caso.digitado.size() == 2) {
-            m_plataforma.aoExibir(digitaPeriodo(caso.digitado[0], caso.digitado[1]));
-        }
-        if (caso.arquivo != nullptr) {
-            m_plataforma.respondeArquivo(m_pasta / caso.arquivo);
-        }
-        if (caso.atalho != Qt::Key_unknown) {
-            QTest::keyClick(&janela, caso.atalho, Qt::ControlModifier);
-        } else {
-            escolheNoMenu(janela, caso.item);
-        }
+        executaComando(m_plataforma, janela, caso.comando,
+                       caso.arquivo != nullptr ? std::optional(m_pasta / caso.arquivo) : std::nullopt);
         if (caso.cliente != nullptr) {
             visualizaExtrato(caso.cliente);
         }
@@ -168,7 +127,8 @@ TEST_P(RelatorioDoMenu, WritesThePageTheBatchToolWrites) {
 }
 
 std::string nomeDoCaso(const ::testing::TestParamInfo<std::tuple<CasoRelatorio, bool>>& info) {
-    return std::string(std::get<0>(info.param).item) + (std::get<1>(info.param) ? "_Folha" : "_Debito");
+    return std::string(std::get<0>(info.param).comando.item) +
+           (std::get<1>(info.param) ? "_Folha" : "_Debito");
 }
 
 INSTANTIATE_TEST_SUITE_P(CadaItem, RelatorioDoMenu,

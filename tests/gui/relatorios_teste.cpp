@@ -3,6 +3,7 @@
 #include "dialogos_teste.h"
 #include "tools/gerador.h"
 
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -120,6 +121,38 @@ void escolheNoMenu(QWidget& janela, const char* item) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); })) << "the menu did not open";
     processaEventos();
     QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&acao).center());
+}
+
+void executaComando(PlataformaRoteirizada& plataforma, QWidget& janela, const ComandoMenu& comando,
+                    const std::optional<std::filesystem::path>& arquivo) {
+    if (comando.digitado.size() == 1) {
+        plataforma.aoExibir(digitaData(comando.digitado[0]));
+    } else if (comando.digitado.size() == 2) {
+        plataforma.aoExibir(digitaPeriodo(comando.digitado[0], comando.digitado[1]));
+    }
+    if (arquivo) {
+        plataforma.respondeArquivo(*arquivo);
+    }
+    if (comando.atalho != Qt::Key_unknown) {
+        QTest::keyClick(&janela, comando.atalho, Qt::ControlModifier);
+    } else {
+        escolheNoMenu(janela, comando.item);
+    }
+}
+
+void escolheNaLista(QComboBox& lista, int indice) {
+    lista.setFocus();
+    QTest::keyClick(&lista, Qt::Key_Home);
+    for (int i = 0; i < indice; ++i) {
+        QTest::keyClick(&lista, Qt::Key_Down);
+    }
+    ASSERT_EQ(lista.currentIndex(), indice);
+}
+
+void escolheNaLista(QComboBox& lista, const QString& inicio) {
+    const int indice = lista.findText(inicio, Qt::MatchStartsWith);
+    ASSERT_GE(indice, 0) << inicio.toStdString();
+    escolheNaLista(lista, indice);
 }
 
 std::function<void(QWidget&)> digitaData(const QString& data) {

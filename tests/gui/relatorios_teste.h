@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QWidget;
 
 namespace veldra::testes {
@@ -49,6 +51,25 @@ protected:
 
 // Opens the menu "&Relatórios" with a click on the menu bar and clicks the item.
 void escolheNoMenu(QWidget& janela, const char* item);
+
+// A report asked for from the main window as the user asks for it.
+struct ComandoMenu {
+    const char* item;              // the menu item's object name
+    Qt::Key atalho;                // Ctrl + this key; Qt::Key_unknown: a click in the menu
+    std::vector<QString> digitado; // typed into the dialog: one date, or the two of a period
+};
+
+// Gives the command: the typing into its dialog scripted, `arquivo` scripted as the file
+// picked in the file dialog when there is one, then Ctrl + its key or a click on its item.
+void executaComando(PlataformaRoteirizada& plataforma, QWidget& janela, const ComandoMenu& comando,
+                    const std::optional<std::filesystem::path>& arquivo = std::nullopt);
+
+// Picks item `indice` of the drop-down list with the keyboard, as the user does: Home, then
+// Down until it.
+void escolheNaLista(QComboBox& lista, int indice);
+// Picks the first item that begins with `inicio` (the client file's names are filled to 40)
+// the same way.
+void escolheNaLista(QComboBox& lista, const QString& inicio);
 
 // The date dialog's action: the date typed over its field, Enter (to "OK"), Enter (presses it).
 std::function<void(QWidget&)> digitaData(const QString& data);

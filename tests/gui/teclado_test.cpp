@@ -36,14 +36,7 @@ TEST_P(TeclasAcesso, FocusedButtonIsPressedByTheKey) {
     inicia();
     TelaAcesso& acesso = m_janelas->acesso();
     ativa(acesso);
-    auto& usuario = componente<QLineEdit>(acesso, "Edit1");
-    auto& senha = componente<QLineEdit>(acesso, "Edit2");
-    usuario.setFocus();
-    digita(usuario, "KORVEN");
-    QTest::keyClick(&usuario, Qt::Key_Return);
-    digita(senha, "KORVEN");
-    QTest::keyClick(&senha, Qt::Key_Return);
-    processaEventos();
+    entraNoAcesso(acesso);
     auto& botao = componente<QPushButton>(acesso, GetParam().botao);
     ASSERT_TRUE(botao.isEnabled());
     botao.setFocus();
