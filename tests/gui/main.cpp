@@ -1,8 +1,7 @@
 // The GUI tests run on the real X11 platform under Xvfb (./test runs them inside xvfb-run).
 // The offscreen platform hides faults a user meets on X11 (a focused field eats Ctrl+E
-// there), so it is taken only when asked with --offscreen or when there is no display at all
-// (with a warning); any other platform is refused. Listing the tests needs no display: the
-// build lists them to register them with ctest.
+// there), so the program refuses it unless asked with --offscreen. Listing the tests needs no
+// display: the build lists them to register them with ctest.
 
 #include <QApplication>
 #include <QLocale>
@@ -45,16 +44,15 @@ int main(int argc, char* argv[]) {
     if (lista) {
         return RUN_ALL_TESTS();
     }
-    bool offscreen = pedeOffscreen(argc, argv);
-    if (!offscreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fprintf(stderr, "gui_tests: no X display, running on the offscreen platform, which hides faults "
-                             "met on X11; run under xvfb-run (./test does) to test as users work.\n");
-        offscreen = true;
-    }
+    const bool offscreen = pedeOffscreen(argc, argv);
     if (offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            std::fprintf(stderr, "gui_tests: no X display. Run under xvfb-run (./test does), or pass "
+                                 "--offscreen to run on the offscreen platform.\n");
+            return 2;
+        }
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
     QApplication aplicacao(argc, argv);
