@@ -173,9 +173,4 @@ std::string chaveOrdemAlfabetica(std::string_view texto) {
     return primario + marcas + dobrado;
 }
 
-bool antesNaOrdemAlfabetica(std::string_view a, std::string_view b) {
-    // std::string compares its bytes as unsigned.
-    return chaveOrdemAlfabetica(a) < chaveOrdemAlfabetica(b);
-}
-
 } // namespace veldra

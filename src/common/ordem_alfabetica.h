@@ -25,7 +25,4 @@ namespace veldra {
 // The key whose byte order (as unsigned bytes) is the alphabetical order above.
 std::string chaveOrdemAlfabetica(std::string_view texto);
 
-// True when `a` comes before `b`.
-bool antesNaOrdemAlfabetica(std::string_view a, std::string_view b);
-
 } // namespace veldra

@@ -133,6 +133,7 @@ bool JanelaPrincipal::atualizaMenu() {
 
 void JanelaPrincipal::closeEvent(QCloseEvent* evento) {
     (void)passou(m_plataforma, apagaPaginaRelatorio(m_valores.PastaPrograma));
+    m_plataforma.esqueceAberturas();
     evento->accept();
 }
 

@@ -56,6 +56,9 @@ public:
     // such a page is not shown.
     using MostraPagina = std::function<void(const std::filesystem::path& arquivo, std::string_view titulo)>;
     void aoNaoAbrirPagina(MostraPagina mostra) { m_mostraPagina = std::move(mostra); }
+    // Drops the failures of every opening started so far: their page files are gone (the main
+    // window removes its report page as it closes).
+    void esqueceAberturas() { ++m_ultimaAbertura; }
 
     // Shows the window modally and returns when it has been hidden or closed.
     virtual void exibeModal(QWidget& janela) = 0;

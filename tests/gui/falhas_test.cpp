@@ -13,7 +13,6 @@
 #include "gui/tela_acesso.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>

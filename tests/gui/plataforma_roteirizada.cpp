@@ -70,9 +70,10 @@ void PlataformaRoteirizada::abrePagina(const std::filesystem::path& arquivo, std
     titulosPaginas.push_back(paraUtf8(titulo));
     const auto abertura = numeraAbertura();
     if (paginasNaoAbrem) {
-        QTimer::singleShot(0, m_contexto.get(), [this, abertura, arquivo, titulo = std::string(titulo)] {
-            paginaNaoAberta(abertura, arquivo, titulo);
-        });
+        QTimer::singleShot(msAteNaoAbrir, m_contexto.get(),
+                           [this, abertura, arquivo, titulo = std::string(titulo)] {
+                               paginaNaoAberta(abertura, arquivo, titulo);
+                           });
     }
 }
 

@@ -35,6 +35,8 @@ public:
     // The desktop cannot open pages: each one goes, from the event loop, to what shows a
     // page the desktop could not open (the page window).
     bool paginasNaoAbrem = false;
+    // How long the desktop takes to tell that it could not open a page.
+    int msAteNaoAbrir = 0;
 
     // Runs as each message box would show, with its text; the window behind it is as the
     // user would see it then.

@@ -5,6 +5,7 @@
 #include "common/cp1252.h"
 #include "dialogos_teste.h"
 #include "gui/janela_extrato_cliente.h"
+#include "gui/janela_pagina.h"
 #include "gui/janela_principal.h"
 #include "relatorios_teste.h"
 
@@ -282,6 +283,28 @@ TEST_F(Extrato, ShortcutsRunNothingOnceTheMainWindowIsClosed) {
     EXPECT_EQ(m_plataforma.modais, std::vector<std::string>{"TForm1"});
     EXPECT_TRUE(m_plataforma.mensagens.empty());
     EXPECT_TRUE(m_plataforma.paginas.empty());
+    EXPECT_FALSE(std::filesystem::exists(m_pasta / "Relatorio.html"));
+    extrato().close();
+}
+
+// The desktop tells that it could not open the page only after "Sair" has closed the main
+// window and removed the page: nothing is shown, no error about a missing page.
+TEST_F(Extrato, PageFailureThatComesAfterTheMainWindowClosedShowsNothing) {
+    geraDemo();
+    m_plataforma.paginasNaoAbrem = true;
+    m_plataforma.msAteNaoAbrir = 300;
+    acessa({[&](JanelaPrincipal& janela) {
+        abre(janela);
+        escolhe(1);
+        QTest::mouseClick(&visualizar(), Qt::LeftButton);
+        ASSERT_EQ(m_plataforma.paginas.size(), 1u);
+        ativa(janela);
+        componente<QAction>(janela, "Sair1").trigger();
+        ASSERT_FALSE(janela.isVisible());
+    }});
+    QTest::qWait(600);
+    EXPECT_FALSE(m_janelas->pagina().isVisible());
+    EXPECT_TRUE(m_plataforma.mensagens.empty());
     EXPECT_FALSE(std::filesystem::exists(m_pasta / "Relatorio.html"));
     extrato().close();
 }
