@@ -8,6 +8,10 @@
 #include <QEvent>
 #include <QGuiApplication>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace veldra {
 
 namespace {
@@ -62,6 +66,25 @@ public:
     }
 };
 
+// The window libraries may leave the upper halves of the AVX registers marked as in use, and
+// they stay so until something clears them: meanwhile every SSE instruction of the report pays
+// a transition cost on x86 processors (measured with bench/janelas.sh: the remittance-file
+// report of a million entries took 1.3 times as long from the menu as from the batch tool).
+// Cleared just before the report, where the processor has AVX.
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void zeraMetadesAltasAvx() {
+    _mm256_zeroupper();
+}
+
+void preparaProcessador() {
+    if (__builtin_cpu_supports("avx")) {
+        zeraMetadesAltasAvx();
+    }
+}
+#else
+void preparaProcessador() {}
+#endif
+
 } // namespace
 
 DesfechoRelatorio executaRelatorio(Plataforma& plataforma, const PedidoRelatorio& pedido,
@@ -72,6 +95,7 @@ DesfechoRelatorio executaRelatorio(Plataforma& plataforma, const PedidoRelatorio
     {
         const CursorOcupado ocupado;
         const EntradaIgnorada semEntrada;
+        preparaProcessador();
         desfecho = geraRelatorioNaPasta(pedido, tabela, agora, pastaPrograma, plataforma.antesDeRenomear());
     }
     for (const auto& mensagem : desfecho.mensagens) {
