@@ -54,15 +54,8 @@ constexpr std::string_view kLinhasPadrao[] = {
     "30:00",
 };
 
-struct SlotCaminho {
-    int slot;
-    std::string_view nome; // Windows-1252
-};
-
-constexpr SlotCaminho kSlotsCaminho[] = {
-    {1, "pasta de remessa"},          {2, "pasta de retorno"}, {3, "pasta de segurança"_w},
-    {4, "programa de transmissão"_w}, {16, "pasta de dados"},
-};
+// The slots that hold paths.
+constexpr int kSlotsCaminho[] = {1, 2, 3, 4, 16};
 
 // The refusal of the first path slot that holds a control character, naming the line of
 // `origem` to correct.
@@ -75,9 +68,9 @@ std::string trechoParaMensagem(std::string_view linha) {
 }
 
 std::optional<Erro> recusaCaminhos(const TabelaParametros& tabela, std::string_view origem) {
-    for (const auto& c : kSlotsCaminho) {
-        if (auto recusa = recusaCaminho(c.slot, tabela[c.slot])) {
-            return Erro::deConteudo(*recusa + "\r" + mensagemCorrecao(c.slot, origem));
+    for (const int slot : kSlotsCaminho) {
+        if (auto recusa = recusaCaminho(slot, tabela[slot])) {
+            return Erro::deConteudo(*recusa + "\r" + mensagemCorrecao(slot, origem));
         }
     }
     return std::nullopt;
@@ -94,10 +87,11 @@ std::optional<std::string> recusaCaminho(int slot, std::string_view valor) {
     if (posicao == std::string_view::npos) {
         return std::nullopt;
     }
-    for (const auto& c : kSlotsCaminho) {
-        if (c.slot == slot) {
+    for (const int caminho : kSlotsCaminho) {
+        if (caminho == slot) {
             return std::string("O parâmetro "_w) + ZerosEsquerda(std::to_string(slot), 2) + " (" +
-                   std::string(c.nome) + std::string(") contém um caractere de controle ("_w) +
+                   std::string(kSlots[static_cast<std::size_t>(slot - 1)].significado) +
+                   std::string(") contém um caractere de controle ("_w) +
                    std::string(nomeControle(valor[posicao])) + std::string(") e não pode ser usado: \""_w) +
                    mostraControles(valor) + "\".";
         }
@@ -105,8 +99,16 @@ std::optional<std::string> recusaCaminho(int slot, std::string_view valor) {
     return std::nullopt;
 }
 
+std::string_view TabelaParametros::codigoConvenioCurto() const {
+    return Campo(codigoConvenio(), 1, 6);
+}
+
+bool TabelaParametros::convenioDeFolha() const {
+    return Campo(servico(), 1, 5) == "FOLHA";
+}
+
 std::filesystem::path TabelaParametros::pastaDados() const {
-    return pastaDeTexto((*this)[16]);
+    return pastaDeTexto(textoPastaDados());
 }
 
 std::filesystem::path TabelaParametros::arquivoDados(std::string_view nome) const {
@@ -115,10 +117,24 @@ std::filesystem::path TabelaParametros::arquivoDados(std::string_view nome) cons
 
 std::filesystem::path arquivoParametros(const TabelaParametros& tabela,
                                         const std::filesystem::path& pastaPrograma) {
-    if (tabela[16].size() >= 6) {
+    if (tabela.textoPastaDados().size() >= 6) {
         return tabela.arquivoDados(kArquivoParametros);
     }
     return localizaArquivo(pastaPrograma, kArquivoParametros);
+}
+
+LinhaParametro leLinhaParametro(std::string_view linha) {
+    if (linha.size() < 3 || linha[2] != ':') {
+        return {};
+    }
+    const auto slot = numeroDoSlot(linha.substr(0, 2));
+    if (!slot) {
+        return {LinhaParametro::Tipo::NumeroInvalido, 0, {}};
+    }
+    if (*slot < 1 || *slot > kTotalSlots) {
+        return {};
+    }
+    return {LinhaParametro::Tipo::Slot, *slot, Apara(linha.substr(3))};
 }
 
 std::string linhaSlot(int slot, std::string_view valor) {
@@ -146,11 +162,8 @@ Resultado<void> carregaParametros(TabelaParametros& tabela, const std::filesyste
     };
     std::string_view linha;
     while (leitor->proxima(linha)) {
-        if (linha.size() < 3 || linha[2] != ':') {
-            continue;
-        }
-        const auto slot = numeroDoSlot(linha.substr(0, 2));
-        if (!slot) {
+        const LinhaParametro lida = leLinhaParametro(linha);
+        if (lida.tipo == LinhaParametro::Tipo::NumeroInvalido) {
             if (auto erro = recusa()) {
                 return *erro;
             }
@@ -159,7 +172,7 @@ Resultado<void> carregaParametros(TabelaParametros& tabela, const std::filesyste
                                     nomeParaMensagem(leitor->arquivo().filename()) + ": \"" +
                                     trechoParaMensagem(linha) + "\"");
         }
-        if (*slot < 1 || *slot > kTotalSlots) {
+        if (lida.tipo != LinhaParametro::Tipo::Slot) {
             continue;
         }
         if (leitor->linhaCortada()) {
@@ -168,7 +181,7 @@ Resultado<void> carregaParametros(TabelaParametros& tabela, const std::filesyste
             }
             return leitor->erroLinhaCortada();
         }
-        tabela[*slot] = std::string(Apara(linha.substr(3)));
+        tabela[lida.slot] = std::string(lida.valor);
     }
     if (leitor->falhou()) {
         return leitor->erro();

@@ -13,7 +13,7 @@ ResultadoLogin verificaLogin(std::string_view usuario, std::string_view senha,
     if (usuario != kUsuarioUnico) {
         return ResultadoLogin::UsuarioNaoCadastrado;
     }
-    return senha == tabela[15] ? ResultadoLogin::Aceito : ResultadoLogin::SenhaInvalida;
+    return senha == tabela.senha() ? ResultadoLogin::Aceito : ResultadoLogin::SenhaInvalida;
 }
 
 std::string_view mensagemLogin(ResultadoLogin resultado) {
@@ -29,7 +29,7 @@ std::string_view mensagemLogin(ResultadoLogin resultado) {
 }
 
 bool codigoConvenioCompleto(const TabelaParametros& tabela) {
-    return Apara(Campo(tabela[5], 1, 6)).size() == 6;
+    return Apara(tabela.codigoConvenioCurto()).size() == 6;
 }
 
 std::string textoVersao() {

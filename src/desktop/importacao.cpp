@@ -7,7 +7,6 @@
 #include "data/leitor_linhas.h"
 #include "data/registros.h"
 
-#include <cctype>
 #include <map>
 #include <string>
 
@@ -44,15 +43,15 @@ Resultado<void> importaParametros(TabelaParametros& tabela, const std::filesyste
         }
     }
     // A path that the next load would refuse is refused here, before Veldra1.bin changes.
+    // Read as the load will read them, so that " 3:" is slot 3 here too.
     for (const auto& [numero, linha] : substitutas) {
-        if (linha.size() < 3 || linha[2] != ':' || numero.size() != 2 ||
-            !std::isdigit(static_cast<unsigned char>(numero[0])) ||
-            !std::isdigit(static_cast<unsigned char>(numero[1]))) {
+        const LinhaParametro lida = leLinhaParametro(linha);
+        if (lida.tipo != LinhaParametro::Tipo::Slot) {
             continue;
         }
-        const int slot = std::stoi(numero);
-        if (auto recusa = recusaCaminho(slot, Apara(std::string_view(linha).substr(3)))) {
-            return Erro::deConteudo(*recusa + "\r" + mensagemCorrecao(slot, nomeParaMensagem(importacao)));
+        if (auto recusa = recusaCaminho(lida.slot, lida.valor)) {
+            return Erro::deConteudo(*recusa + "\r" +
+                                    mensagemCorrecao(lida.slot, nomeParaMensagem(importacao)));
         }
     }
 

@@ -63,28 +63,23 @@ std::optional<std::string> verificaPastaPrograma(const std::filesystem::path& pa
 
 std::vector<std::string> linhasParametrosIniciais(std::string_view pastaPrograma,
                                                   const RespostasConvenio& respostas) {
-    const std::string x(pastaPrograma);
-    std::vector<std::string> linhas = {
-        "01:" + x + "remessa/",
-        "02:" + x + "retorno/",
-        "03:" + x + "seguranc/",
-        "04:" + x + "caixa.bat",
-        "05:" + respostas.codigo,
-        "06:" + respostas.nome.substr(0, 20),
-        "07:000001",
-        "08:01/01/2009",
-        "09:0",
-        "10:DEB AUTOMAT",
-        "11:" + SoNumeros(respostas.conta),
-        "12:04",
-        "13:000000",
-        "14:000000",
-        "15:KORVEN",
-        "16:" + x,
-        "17:25",
-    };
-    for (int slot = 18; slot <= 30; ++slot) {
-        linhas.push_back(linhaSlot(slot, "00"));
+    std::vector<std::string> linhas;
+    for (const DescricaoSlot& d : kSlots) {
+        std::string valor;
+        switch (d.origem) {
+        case DescricaoSlot::Padrao::Fixo:
+            valor = d.padrao;
+            break;
+        case DescricaoSlot::Padrao::NaPasta:
+            valor = std::string(pastaPrograma).append(d.padrao);
+            break;
+        case DescricaoSlot::Padrao::Respondido:
+            valor = d.numero == 5   ? respostas.codigo
+                    : d.numero == 6 ? respostas.nome.substr(0, 20)
+                                    : SoNumeros(respostas.conta);
+            break;
+        }
+        linhas.push_back(linhaSlot(d.numero, valor));
     }
     for (int grupo = 1; grupo <= 4; ++grupo) {
         linhas.push_back("99:GRUPO0" + std::to_string(grupo));

@@ -47,7 +47,7 @@ std::string_view avisoNovaVersao() {
 }
 
 std::string nomeConvenioCentralizado(const TabelaParametros& tabela) {
-    return Centraliza(tabela[6], 25);
+    return Centraliza(tabela.nomeConvenio(), 25);
 }
 
 std::string dataEventoInicial(std::string_view dataEvento, const Data& hoje, std::string_view padraoData) {
@@ -66,13 +66,13 @@ Resultado<bool> existemClientes(const TabelaParametros& tabela) {
 }
 
 std::optional<std::string> mensagemPrimeiroAcesso(const TabelaParametros& tabela) {
-    if (tabela[10].empty() || tabela[10].front() != 'D') {
+    if (!tabela.servicoDeDebitoAutomatico()) {
         return std::nullopt;
     }
     std::string texto("Este é provavelmente o primeiro acesso.\rNão existem ainda clientes cadastrados.\r"
                       "O cadastro dos clientes ocorrem da seguinte forma:\r"
                       "1. O cliente assina a autorização no formulário padrão\r2. "_w);
-    texto.append(tabela[6]).append(" leva até a CAIXA e entrega ao gerente."_w);
+    texto.append(tabela.nomeConvenio()).append(" leva até a CAIXA e entrega ao gerente."_w);
     for (const std::string_view passo : kPassosPrimeiroAcesso) {
         texto.append("\r").append(passo);
     }
@@ -80,7 +80,7 @@ std::optional<std::string> mensagemPrimeiroAcesso(const TabelaParametros& tabela
 }
 
 Resultado<void> ajustaNomeConvenio(TabelaParametros& tabela, const AntesDeRenomear& antesDeRenomear) {
-    if (tabela[6].size() <= kTamanhoNome) {
+    if (tabela.nomeConvenio().size() <= kTamanhoNome) {
         return {};
     }
     // The table takes the cut name only when gravaParametros succeeds: after a failure both
@@ -88,11 +88,11 @@ Resultado<void> ajustaNomeConvenio(TabelaParametros& tabela, const AntesDeRenome
     // fewer is a success that writes nothing: the table takes the cut name while the file keeps
     // the long one.
     TabelaParametros cortada = tabela;
-    cortada[6].resize(kTamanhoNome);
+    cortada.defineNomeConvenio(tabela.nomeConvenio().substr(0, kTamanhoNome));
     if (auto r = gravaParametros(cortada, antesDeRenomear); !r) {
         return r;
     }
-    tabela[6] = cortada[6];
+    tabela.defineNomeConvenio(cortada.nomeConvenio());
     return {};
 }
 

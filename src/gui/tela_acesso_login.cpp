@@ -45,7 +45,7 @@ void TelaAcesso::confereLogin() {
     case ResultadoLogin::Aceito:
         m_acessoLiberado = true;
         if (codigoConvenioCompleto(m_tabela)) {
-            defineTexto(*m_nomeConvenio, paraQt(m_tabela[6]));
+            defineTexto(*m_nomeConvenio, paraQt(m_tabela.nomeConvenio()));
             m_acessar->setEnabled(true);
             m_acessar->setFocus();
         } else {

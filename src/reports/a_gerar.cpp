@@ -73,18 +73,18 @@ Resultado<ResultadoRelatorio> aSerGerado(const TabelaParametros& parametros, std
     }
     corpo.linha(regua('_', 80));
     corpo.linha(linhaConvenio(parametros));
-    corpo.linha("RESUMO DO RELATORIO DE " + parametros[10]);
-    corpo.linha("A SER GERADO EM " + parametros[1]);
+    corpo.linha("RESUMO DO RELATORIO DE " + parametros.servico());
+    corpo.linha("A SER GERADO EM " + parametros.pastaRemessa());
     std::string movimento = "Movimento de " + std::string(dataEvento) + "  com ";
     acrescentaNumero(movimento, contagem);
     movimento.append(kLancamentosPonto);
     corpo.linha(movimento);
     corpo.linha(linhaTotal("Total  R$ ", total));
     corpo.linha(std::string("O Último Nsa foi = "_w)
-                    .append(parametros[7])
+                    .append(parametros.ultimoNsa())
                     .append(" gerado em ")
-                    .append(parametros[8]));
-    corpo.linha(std::string("Será transmitido pelo programa "_w).append(parametros[4]));
+                    .append(parametros.dataUltimoNsa()));
+    corpo.linha(std::string("Será transmitido pelo programa "_w).append(parametros.programaTransmissao()));
     return resultado;
 }
 

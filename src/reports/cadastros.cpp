@@ -52,7 +52,7 @@ Membro membro(Cadastro cadastro) {
 std::string titulo(Cadastro cadastro, const TabelaParametros& parametros) {
     switch (cadastro) {
     case Cadastro::Clientes:
-        return "VELDRA 9  - CLIENTES DE " + parametros[6];
+        return "VELDRA 9  - CLIENTES DE " + parametros.nomeConvenio();
     case Cadastro::Agencias:
         return std::string("VELDRA 9  - AGÊNCIAS CADASTRADAS"_w);
     case Cadastro::Grupos:

@@ -61,7 +61,7 @@ Resultado<ResultadoRelatorio> relatorioExtratoCliente(const TabelaParametros& pa
                                                       std::string_view itemEscolhido, bool removidos,
                                                       ModoConvenio modo, CorpoRelatorio& corpo) {
     ResultadoRelatorio resultado;
-    resultado.titulo = "VELDRA9 - CLIENTE DE " + parametros[6];
+    resultado.titulo = "VELDRA9 - CLIENTE DE " + parametros.nomeConvenio();
     auto leitor = abreDados(parametros, removidos ? kArquivoRemovidos : kArquivoLancamentos);
     if (!leitor) {
         return leitor.erro();

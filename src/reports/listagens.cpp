@@ -66,7 +66,7 @@ Resultado<ResultadoRelatorio> relatorioListagem(const TabelaParametros& parametr
     }
     const Membro m = membro(listagem);
     ResultadoRelatorio resultado;
-    resultado.titulo = std::string(m.titulo).append(parametros[6]);
+    resultado.titulo = std::string(m.titulo).append(parametros.nomeConvenio());
     auto leitor = abreDados(parametros, m.arquivo);
     if (!leitor) {
         return leitor.erro();

@@ -127,7 +127,7 @@ Resultado<ResultadoRelatorio> relatorioLucro(const TabelaParametros& parametros,
         return ResultadoRelatorio::semPagina(kSemPeriodo);
     }
     ResultadoRelatorio resultado;
-    resultado.titulo = std::string("VELDRA 9 - Relatório de lucro de "_w).append(parametros[6]);
+    resultado.titulo = std::string("VELDRA 9 - Relatório de lucro de "_w).append(parametros.nomeConvenio());
     auto leitor = abreDados(parametros, kArquivoLancamentos);
     if (!leitor) {
         return leitor.erro();

@@ -19,7 +19,7 @@ Resultado<ResultadoRelatorio> relatorioMovimento(const TabelaParametros& paramet
     escreveCabecalhoDeConvenio(corpo, parametros, kCabecalhoDoDia);
     const char letra = letraNatureza(parametros);
     // Only a debit agreement adds the day's amounts up; a credit one shows a total of 0,00.
-    const bool soma = parametros[9] == "0";
+    const bool soma = parametros.movimentoDeDebito();
     std::uint64_t contagem = 0;
     Centavos total = 0;
     std::string linhaSaida;
@@ -47,7 +47,7 @@ Resultado<ResultadoRelatorio> relatorioMovimento(const TabelaParametros& paramet
     }
     corpo.linha(regua('_', 80));
     corpo.linha(linhaConvenio(parametros));
-    corpo.linha("RESUMO DO RELATORIO DE " + parametros[10]);
+    corpo.linha("RESUMO DO RELATORIO DE " + parametros.servico());
     std::string movimento = "Movimento de " + std::string(data) + "  ";
     acrescentaNumero(movimento, contagem);
     movimento.append(kLancamentosPonto);

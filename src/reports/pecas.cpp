@@ -8,7 +8,7 @@
 namespace veldra {
 
 ModoConvenio modoConvenio(const TabelaParametros& parametros) {
-    return Campo(parametros[10], 1, 5) == "FOLHA" ? ModoConvenio::Folha : ModoConvenio::Debito;
+    return parametros.convenioDeFolha() ? ModoConvenio::Folha : ModoConvenio::Debito;
 }
 
 int anoDe(const Agora& agora) {
@@ -29,8 +29,8 @@ std::string_view regua(char c, std::size_t vezes) {
 }
 
 std::string linhaConvenio(const TabelaParametros& parametros) {
-    std::string linha(Campo(parametros[5], 1, 6));
-    linha.append(" - ").append(parametros[6]);
+    std::string linha(parametros.codigoConvenioCurto());
+    linha.append(" - ").append(parametros.nomeConvenio());
     return linha;
 }
 

@@ -120,7 +120,7 @@ void escreveCabecalhoDeConvenio(CorpoRelatorio& corpo, const TabelaParametros& p
 
 // "D" when slot 09 is exactly "0", "C" otherwise.
 inline char letraNatureza(const TabelaParametros& parametros) {
-    return parametros[9] == "0" ? 'D' : 'C';
+    return parametros.movimentoDeDebito() ? 'D' : 'C';
 }
 
 // Name (30), account, two blanks, amount (15), a blank, the letter: 68 characters.

@@ -156,7 +156,7 @@ std::string MensagemRetorno(std::string_view codigo, ModoConvenio modo) {
 }
 
 Resultado<ResultadoRelatorio> relatorioLogRetorno(const TabelaParametros& parametros, CorpoRelatorio& corpo) {
-    const std::filesystem::path log = localizaArquivo(pastaDeTexto(parametros[3]), "log.txt");
+    const std::filesystem::path log = localizaArquivo(pastaDeTexto(parametros.pastaSeguranca()), "log.txt");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(log, ec)) {
         return ResultadoRelatorio::semPagina("Não existe arquivo gerado !!"_w);

@@ -138,6 +138,25 @@ TEST(ImportacaoCaminho, PathWithAControlCharacterIsRefusedBeforeAnyChange) {
     EXPECT_EQ(t[16], pasta.texto());
 }
 
+// The import reads its lines as the load does: " 3:" is slot 3 for both, so a bad path on such
+// a line is refused before Veldra1.bin is rewritten, not by the load that follows it.
+TEST(ImportacaoCaminho, SlotNumberWithALeadingBlankIsCheckedToo) {
+    PastaTeste pasta;
+    pasta.escreve("Veldra1.bin",
+                  parametrosCompletos(pasta.caminho()) + " 3:" + pasta.texto() + "seguranc/\r\n");
+    pasta.escreve("cliente.txt", " 3:/home/\tseguranc/\r\n");
+    TabelaParametros t;
+    ASSERT_TRUE(carregaParametros(t, pasta.caminho()));
+    const std::string antes = pasta.le("Veldra1.bin");
+    const auto r = importaParametros(t, pasta.caminho());
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(paraUtf8(r.erro().mensagem())
+                    .starts_with("O parâmetro 03 (pasta de segurança) contém um caractere "
+                                 "de controle (TAB)"));
+    EXPECT_EQ(pasta.le("Veldra1.bin"), antes);
+    EXPECT_EQ(t[3], pasta.texto() + "seguranc/");
+}
+
 TEST(VerificaPastaPrograma, RefusesAFolderWithAControlCharacter) {
     const auto recusa = verificaPastaPrograma("/home/a\tb/veldra");
     ASSERT_TRUE(recusa.has_value());

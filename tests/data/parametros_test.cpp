@@ -66,6 +66,63 @@ TEST_F(Parametros, LoadRules) {
     }
 }
 
+// The one reading of a line that the load and the import share.
+TEST(LeLinhaParametro, KindsOfLines) {
+    using T = LinhaParametro::Tipo;
+    const struct {
+        std::string_view linha;
+        T tipo;
+        int slot;
+        std::string_view valor;
+    } casos[] = {
+        {"06:  NOME  ", T::Slot, 6, "NOME"},
+        {" 3:/pasta/", T::Slot, 3, "/pasta/"},
+        {"+7:SETE", T::Slot, 7, "SETE"},
+        {"30:", T::Slot, 30, ""},
+        {"01:C:\\x\\", T::Slot, 1, "C:\\x\\"},
+        {"31:X", T::Outra, 0, ""},
+        {"00:X", T::Outra, 0, ""},
+        {"-1:X", T::Outra, 0, ""},
+        {"98:0001AGENCIA", T::Outra, 0, ""},
+        {"6:X", T::Outra, 0, ""},
+        {"06", T::Outra, 0, ""},
+        {"", T::Outra, 0, ""},
+        {"AB:X", T::NumeroInvalido, 0, ""},
+        {"  :X", T::NumeroInvalido, 0, ""},
+        {"1 :X", T::NumeroInvalido, 0, ""},
+    };
+    for (const auto& c : casos) {
+        const LinhaParametro l = leLinhaParametro(c.linha);
+        EXPECT_EQ(l.tipo, c.tipo) << c.linha;
+        EXPECT_EQ(l.slot, c.slot) << c.linha;
+        EXPECT_EQ(l.valor, c.valor) << c.linha;
+    }
+}
+
+// The agreement's kind, asked three ways: each question reads its own slot.
+TEST(Slots, KindOfAgreement) {
+    TabelaParametros t;
+    t[9] = "0";
+    t[10] = "DEB AUTOMAT";
+    EXPECT_TRUE(t.movimentoDeDebito());
+    EXPECT_FALSE(t.convenioDeFolha());
+    EXPECT_TRUE(t.servicoDeDebitoAutomatico());
+    t[9] = "1";
+    t[10] = "FOLHA PAGTO";
+    EXPECT_FALSE(t.movimentoDeDebito());
+    EXPECT_TRUE(t.convenioDeFolha());
+    EXPECT_FALSE(t.servicoDeDebitoAutomatico());
+    t[9] = "";
+    t[10] = "";
+    EXPECT_FALSE(t.movimentoDeDebito());
+    EXPECT_FALSE(t.convenioDeFolha());
+    EXPECT_FALSE(t.servicoDeDebitoAutomatico());
+    t[5] = "1234";
+    EXPECT_EQ(t.codigoConvenioCurto(), "1234");
+    t[5] = "123456110001";
+    EXPECT_EQ(t.codigoConvenioCurto(), "123456");
+}
+
 TEST_F(Parametros, SlotSixteenChoosesTheFile) {
     // Slot 16 of 6 characters or more: the parameter file of that folder is read.
     PastaTeste dados;
