@@ -6,27 +6,44 @@
 
 namespace veldra {
 
-void acrescentaContaFormatada(std::string& linha, std::string_view agencia, std::string_view operacao,
-                              std::string_view conta, std::string_view dv) {
-    if (agencia.size() == 4 && operacao.size() == 3 && conta.size() == 8 && dv.size() == 1) {
-        char c[19];
-        std::memcpy(c, agencia.data(), 4);
-        c[4] = '.';
-        std::memcpy(c + 5, operacao.data(), 3);
-        c[8] = '.';
-        std::memcpy(c + 9, conta.data(), 8);
-        c[17] = '-';
-        c[18] = dv[0];
-        linha.append(c, sizeof c);
+namespace {
+
+// ZerosEsquerda into a place of `largura` characters.
+void zerosEsquerdaEm(char* destino, std::string_view texto, std::size_t largura) {
+    if (texto.size() >= largura) {
+        std::memcpy(destino, texto.data(), largura);
         return;
     }
-    acrescentaZerosEsquerda(linha, agencia, 4);
-    linha.push_back('.');
-    acrescentaZerosEsquerda(linha, operacao, 3);
-    linha.push_back('.');
-    acrescentaZerosEsquerda(linha, conta, 8);
-    linha.push_back('-');
-    acrescentaZerosEsquerda(linha, dv, 1);
+    const std::size_t falta = largura - texto.size();
+    std::memset(destino, '0', falta);
+    std::memcpy(destino + falta, texto.data(), texto.size());
+}
+
+} // namespace
+
+std::string_view formataContaEm(TextoConta& c, std::string_view agencia, std::string_view operacao,
+                                std::string_view conta, std::string_view dv) {
+    if (agencia.size() == 4 && operacao.size() == 3 && conta.size() == 8 && dv.size() == 1) {
+        std::memcpy(c, agencia.data(), 4);
+        std::memcpy(c + 5, operacao.data(), 3);
+        std::memcpy(c + 9, conta.data(), 8);
+        c[18] = dv[0];
+    } else {
+        zerosEsquerdaEm(c, agencia, 4);
+        zerosEsquerdaEm(c + 5, operacao, 3);
+        zerosEsquerdaEm(c + 9, conta, 8);
+        zerosEsquerdaEm(c + 18, dv, 1);
+    }
+    c[4] = '.';
+    c[8] = '.';
+    c[17] = '-';
+    return {c, kTamanhoContaFormatada};
+}
+
+void acrescentaContaFormatada(std::string& linha, std::string_view agencia, std::string_view operacao,
+                              std::string_view conta, std::string_view dv) {
+    TextoConta c;
+    linha.append(formataContaEm(c, agencia, operacao, conta, dv));
 }
 
 RegCliente RegCliente::lerCurta(std::string_view linha) {

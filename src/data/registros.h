@@ -17,7 +17,13 @@ inline constexpr std::string_view kArquivoLancamentos = "Veldra3.bin";
 inline constexpr std::string_view kArquivoLog = "Veldra4.bin";
 inline constexpr std::string_view kArquivoRemovidos = "Veldra5.bin";
 
-// agencia.operacao.conta-dv, each part zero-filled on the left to 4, 3, 8 and 1: 19 characters.
+// agencia.operacao.conta-dv, each part zero-filled on the left to 4, 3, 8 and 1 (a longer part
+// cut to its first characters): 19 characters.
+inline constexpr std::size_t kTamanhoContaFormatada = 19;
+using TextoConta = char[kTamanhoContaFormatada];
+// Written into `destino`; the view is of it.
+std::string_view formataContaEm(TextoConta& destino, std::string_view agencia, std::string_view operacao,
+                                std::string_view conta, std::string_view dv);
 void acrescentaContaFormatada(std::string& linha, std::string_view agencia, std::string_view operacao,
                               std::string_view conta, std::string_view dv);
 
@@ -60,6 +66,9 @@ struct RegCliente {
         return lerCurta(linha);
     }
     std::string contaFormatada() const;
+    std::string_view contaFormatadaEm(TextoConta& destino) const {
+        return formataContaEm(destino, agencia, operacao, conta, dv);
+    }
 
 private:
     static RegCliente lerCurta(std::string_view linha);
@@ -132,6 +141,9 @@ struct RegLancamento {
     Centavos centavos() const { return valorEmCentavos(valor); }
     void acrescentaContaFormatada(std::string& linha) const {
         veldra::acrescentaContaFormatada(linha, agencia, operacao, conta, dv);
+    }
+    std::string_view contaFormatadaEm(TextoConta& destino) const {
+        return formataContaEm(destino, agencia, operacao, conta, dv);
     }
     std::string contaFormatada() const;
 

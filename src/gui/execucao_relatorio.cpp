@@ -96,12 +96,13 @@ DesfechoRelatorio executaRelatorio(Plataforma& plataforma, const PedidoRelatorio
         const CursorOcupado ocupado;
         const EntradaIgnorada semEntrada;
         preparaProcessador();
-        desfecho = geraRelatorioNaPasta(pedido, tabela, agora, pastaPrograma, plataforma.antesDeRenomear());
+        desfecho =
+            escreveRelatorioNaPasta(pedido, tabela, agora, pastaPrograma, plataforma.antesDeRenomear());
     }
     for (const auto& mensagem : desfecho.mensagens) {
         plataforma.mensagem(mensagem);
     }
-    if (desfecho.pagina) {
+    if (desfecho.completo) {
         plataforma.abrePagina(desfecho.arquivoPagina, desfecho.titulo);
     }
     return desfecho;

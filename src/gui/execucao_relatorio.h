@@ -5,7 +5,7 @@
 // and opens the page.
 
 #include "data/parametros.h"
-#include "reports/executa_relatorio.h"
+#include "reports/escreve_relatorio.h"
 #include "reports/pedido_relatorio.h"
 
 #include <filesystem>

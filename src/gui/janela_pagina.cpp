@@ -1,11 +1,11 @@
 #include "gui/janela_pagina.h"
 
-#include "desktop/texto_pagina.h"
 #include "platform/atalhos.h"
 #include "platform/fontes.h"
 #include "platform/plataforma.h"
 #include "platform/tela.h"
 #include "platform/texto_qt.h"
+#include "reports/texto_pagina.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>

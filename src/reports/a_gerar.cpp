@@ -2,8 +2,11 @@
 
 #include "common/data.h"
 #include "common/texto.h"
+#include "reports/formato_texto.h"
 #include "reports/pecas.h"
 #include "reports/pedido_relatorio.h"
+
+#include <array>
 
 namespace veldra {
 
@@ -11,30 +14,106 @@ namespace {
 
 using namespace pecas;
 
-// The two members differ in the date test, the detail line, the title, the head and the
-// message for no entries.
-Resultado<ResultadoRelatorio> aSerGerado(const TabelaParametros& parametros, std::string_view dataEvento,
-                                         bool porData, CorpoRelatorio& corpo) {
-    ResultadoRelatorio resultado;
-    if (porData) {
-        resultado.titulo = std::string(kTituloLancamentosPara).append(dataEvento);
-        resultado.dataEvento = std::string(dataEvento);
-    } else {
-        resultado.titulo = std::string("VELDRA 9  - LANÇAMENTOS PENDENTES "_w);
+constexpr ColunaRelatorio kColunasPorData[] = {
+    {"Nome", TipoCampo::Texto},      {"Conta", TipoCampo::Codigo},         {"Valor", TipoCampo::Dinheiro},
+    {"Natureza", TipoCampo::Codigo}, {"Entra no total", TipoCampo::Texto},
+};
+constexpr ColunaRelatorio kColunasTodos[] = {
+    {"Nome", TipoCampo::Texto},     {"Conta", TipoCampo::Codigo},    {"Data", TipoCampo::Data},
+    {"Valor", TipoCampo::Dinheiro}, {"Natureza", TipoCampo::Codigo}, {"Entra no total", TipoCampo::Texto},
+};
+
+// What stands under the rows: the count, the total of the amounts that count, and the summary
+// of the next generation.
+enum Item { Contagem, Total, Servico, PastaRemessa, MovimentoDe, UltimoNsa, GeradoEm, Programa, kItens };
+
+// The head of both, then the summary block when something was listed.
+class LayoutAGerar : public LayoutTexto {
+public:
+    explicit LayoutAGerar(std::string_view cabecalho) : m_cabecalho(cabecalho) {}
+
+    void cabecalho(CorpoRelatorio& corpo, const InfoRelatorio& info, const TabelaRelatorio&) const override {
+        escreveCabecalhoDeConvenio(corpo, info, m_cabecalho);
     }
-    auto leitor = abreDados(parametros, kArquivoLancamentos);
+    void itens(CorpoRelatorio& corpo, const InfoRelatorio& info,
+               std::span<const ItemRelatorio> i) const override {
+        const std::uint64_t contagem = contagemDe(i[Contagem]);
+        if (contagem == 0) {
+            return;
+        }
+        corpo.linha(regua('_', 80));
+        corpo.linha(linhaConvenio(info));
+        corpo.linha(std::string("RESUMO DO RELATORIO DE ").append(i[Servico].valor.texto));
+        corpo.linha(std::string("A SER GERADO EM ").append(i[PastaRemessa].valor.texto));
+        std::string movimento("Movimento de ");
+        movimento.append(i[MovimentoDe].valor.texto).append("  com ");
+        acrescentaNumero(movimento, contagem);
+        movimento.append(kLancamentosPonto);
+        corpo.linha(movimento);
+        corpo.linha(linhaTotal("Total  R$ ", i[Total].valor.numero));
+        corpo.linha(std::string("O Último Nsa foi = "_w)
+                        .append(i[UltimoNsa].valor.texto)
+                        .append(" gerado em ")
+                        .append(i[GeradoEm].valor.texto));
+        corpo.linha(std::string("Será transmitido pelo programa "_w).append(i[Programa].valor.texto));
+    }
+
+private:
+    std::string_view m_cabecalho;
+};
+
+// Name (30), account, two blanks, amount (15), a blank, the letter: 68 characters.
+class LayoutPorData final : public LayoutAGerar {
+public:
+    LayoutPorData() : LayoutAGerar(kCabecalhoDoDia) {}
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
+        escreveDetalheDoDia(corpo, v[0], v[1], v[2], v[3], saida);
+    }
+};
+
+// Name (30), account, a blank, the date zero-filled to 10, a blank, amount (15), a blank, the
+// letter: 78 characters.
+class LayoutTodos final : public LayoutAGerar {
+public:
+    LayoutTodos()
+        : LayoutAGerar("NOME DO CLIENTE               CONTA               DATA                 VALOR") {}
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
+        saida.clear();
+        acrescentaAlinhaEsquerda(saida, v[0].texto, 30);
+        saida.append(v[1].texto);
+        saida.push_back(' ');
+        acrescentaZerosEsquerda(saida, v[2].texto, 10);
+        saida.push_back(' ');
+        acrescentaFormataValor(saida, v[3].texto, 15);
+        saida.push_back(' ');
+        saida.append(v[4].texto);
+        corpo.linha(saida);
+    }
+};
+
+const LayoutPorData kLayoutPorData;
+const LayoutTodos kLayoutTodos;
+
+// The two members differ in the date test, the columns, the title and the message for no
+// entries.
+DesfechoRelatorio aSerGerado(Construcao& c, std::string_view dataEvento, bool porData) {
+    auto leitor = abreDados(c.parametros, kArquivoLancamentos);
     if (!leitor) {
-        return leitor.erro();
+        return falhou(leitor.erro());
     }
-    escreveCabecalhoDeConvenio(
-        corpo, parametros,
-        porData ? kCabecalhoDoDia
-                : "NOME DO CLIENTE               CONTA               DATA                 VALOR");
-    const char letra = letraNatureza(parametros);
+    DesfechoRelatorio desfecho = c.inicia(porData ? std::string(kTituloLancamentosPara).append(dataEvento)
+                                                  : std::string("VELDRA 9  - LANÇAMENTOS PENDENTES "_w));
+    if (porData) {
+        desfecho.dataEvento = std::string(dataEvento);
+        c.saida.tabela({"Lançamentos"_w, kColunasPorData, &kLayoutPorData});
+    } else {
+        c.saida.tabela({"Lançamentos"_w, kColunasTodos, &kLayoutTodos});
+    }
+    const std::string_view letra = letraNatureza(c.parametros);
     std::uint64_t contagem = 0;
     Centavos total = 0;
-    std::string linhaSaida;
-    linhaSaida.reserve(128);
+    TextoConta conta;
+    LeitorDeDatas datas;
     std::string_view linha;
     while (leitor->proxima(linha)) {
         if (porData && RegLancamento::kData.de(linha) != dataEvento) {
@@ -44,65 +123,62 @@ Resultado<ResultadoRelatorio> aSerGerado(const TabelaParametros& parametros, std
             continue;
         }
         const RegLancamento reg = RegLancamento::ler(linha);
-        linhaSaida.clear();
+        const Centavos centavos = reg.centavos();
+        const Valor nome = Valor::deTexto(reg.nome);
+        const Valor contaFormatada = Valor::deTexto(reg.contaFormatadaEm(conta));
+        const Valor valor = Valor::deDinheiro(reg.valor, centavos);
+        const Valor natureza = Valor::deTexto(letra);
+        const Valor entra = Valor::deTexto(reg.entraNaSoma() ? "Sim" : "Não"_w);
         if (porData) {
-            acrescentaDetalheDoDia(linhaSaida, reg, letra);
+            const Valor valores[] = {nome, contaFormatada, valor, natureza, entra};
+            c.saida.linha(valores);
         } else {
-            acrescentaAlinhaEsquerda(linhaSaida, reg.nome, 30);
-            reg.acrescentaContaFormatada(linhaSaida);
-            linhaSaida.push_back(' ');
-            acrescentaZerosEsquerda(linhaSaida, reg.data, 10);
-            linhaSaida.push_back(' ');
-            acrescentaFormataValor(linhaSaida, reg.valor, 15);
-            linhaSaida.push_back(' ');
-            linhaSaida.push_back(letra);
+            const Valor valores[] = {
+                nome,  contaFormatada, Valor::deData(reg.data, datas.chave(reg.data).value_or(0)),
+                valor, natureza,       entra};
+            c.saida.linha(valores);
         }
-        corpo.linha(linhaSaida);
         ++contagem;
         if (reg.entraNaSoma()) {
-            total = somaSaturada(total, reg.centavos());
+            total = somaSaturada(total, centavos);
         }
     }
     if (auto fim = fimDaLeitura(*leitor); !fim) {
-        return fim.erro();
+        return falhou(fim.erro());
     }
+    const TabelaParametros& p = c.parametros;
+    const ItemRelatorio itens[kItens] = {
+        {"Lançamentos"_w, TipoCampo::Contagem, Valor::deContagem(contagem)},
+        {"Total", TipoCampo::Dinheiro, Valor::deDinheiro(total)},
+        {"Serviço"_w, TipoCampo::Texto, Valor::deTexto(p.servico())},
+        {"A ser gerado em", TipoCampo::Texto, Valor::deTexto(p.pastaRemessa())},
+        {"Movimento de", TipoCampo::Data, Valor::deData(dataEvento, chaveDaData(dataEvento).value_or(0))},
+        {"Último NSA"_w, TipoCampo::Codigo, Valor::deTexto(p.ultimoNsa())},
+        {"Gerado em", TipoCampo::Data,
+         Valor::deData(p.dataUltimoNsa(), chaveDaData(p.dataUltimoNsa()).value_or(0))},
+        {"Transmitido pelo programa", TipoCampo::Texto, Valor::deTexto(p.programaTransmissao())},
+    };
+    c.saida.itens(itens);
     if (contagem == 0) {
-        resultado.mensagem = porData ? std::string("Não existem lançamentos para "_w).append(dataEvento)
-                                     : std::string("Não existem lançamentos pendentes."_w);
-        return resultado;
+        desfecho.mensagens.push_back(porData
+                                         ? std::string("Não existem lançamentos para "_w).append(dataEvento)
+                                         : std::string("Não existem lançamentos pendentes."_w));
     }
-    corpo.linha(regua('_', 80));
-    corpo.linha(linhaConvenio(parametros));
-    corpo.linha("RESUMO DO RELATORIO DE " + parametros.servico());
-    corpo.linha("A SER GERADO EM " + parametros.pastaRemessa());
-    std::string movimento = "Movimento de " + std::string(dataEvento) + "  com ";
-    acrescentaNumero(movimento, contagem);
-    movimento.append(kLancamentosPonto);
-    corpo.linha(movimento);
-    corpo.linha(linhaTotal("Total  R$ ", total));
-    corpo.linha(std::string("O Último Nsa foi = "_w)
-                    .append(parametros.ultimoNsa())
-                    .append(" gerado em ")
-                    .append(parametros.dataUltimoNsa()));
-    corpo.linha(std::string("Será transmitido pelo programa "_w).append(parametros.programaTransmissao()));
-    return resultado;
+    return desfecho;
 }
 
 } // namespace
 
-Resultado<ResultadoRelatorio> relatorioAGerarPorData(const TabelaParametros& parametros,
-                                                     std::string_view dataDigitada, int anoAtual,
-                                                     CorpoRelatorio& corpo) {
+DesfechoRelatorio montaAGerarPorData(Construcao& c, std::string_view dataDigitada, int anoAtual) {
     const std::string data = CompletaData(dataDigitada, anoAtual);
     if (dataCompletaInvalida(data)) {
-        return ResultadoRelatorio::semPagina(kMensagemDataInvalidaTenteNovamente);
+        return DesfechoRelatorio::interrompido(std::string(kMensagemDataInvalidaTenteNovamente));
     }
-    return aSerGerado(parametros, data, true, corpo);
+    return aSerGerado(c, data, true);
 }
 
-Resultado<ResultadoRelatorio> relatorioAGerarTodos(const TabelaParametros& parametros,
-                                                   std::string_view dataEvento, CorpoRelatorio& corpo) {
-    return aSerGerado(parametros, dataEvento, false, corpo);
+DesfechoRelatorio montaAGerarTodos(Construcao& c, std::string_view dataEvento) {
+    return aSerGerado(c, dataEvento, false);
 }
 
 } // namespace veldra

@@ -1,6 +1,7 @@
 #include "reports/arquivo_gerado.h"
 
 #include "common/texto.h"
+#include "reports/formato_texto.h"
 #include "reports/pecas.h"
 
 namespace veldra {
@@ -9,62 +10,120 @@ using namespace pecas;
 
 namespace {
 
-void escreveCabecalho(std::string_view l, std::string& saida, CorpoRelatorio& corpo) {
-    saida.assign(Campo(l, 82, 17)).append(" Empresa: ").append(Campo(l, 23, 20));
-    saida.append(" Convênio CAIXA: "_w).append(Campo(l, 3, 6));
-    corpo.linha(saida);
-    saida.assign("Arquivo gerado em: ").append(Campo(l, 72, 2)).append("/").append(Campo(l, 70, 2));
-    saida.append("/").append(Campo(l, 66, 4));
-    saida.append("             Sequência de arquivo: "_w).append(Campo(l, 74, 6));
-    corpo.linha(saida);
-    corpo.linha(regua('-', 80));
-    corpo.linha("NOME DO CLIENTE                   AGEN OPE CONTA   DV   DT MOVTO      VALOR");
-    corpo.linha(regua('-', 80));
-}
+constexpr ColunaRelatorio kColunas[] = {
+    {"Nome", TipoCampo::Texto},     {"Conta", TipoCampo::Codigo},         {"Data", TipoCampo::Data},
+    {"Valor", TipoCampo::Dinheiro}, {"Identificador", TipoCampo::Codigo},
+};
 
-void escreveDebito(std::string_view l, std::string& saida, CorpoRelatorio& corpo) {
-    saida.assign(Campo(l, 70, 35)).append(" ").append(FormataConta(Campo(l, 27, 16))).append(" ");
-    saida.append(Campo(l, 51, 2)).append("/").append(Campo(l, 49, 2)).append("/").append(Campo(l, 45, 4));
-    saida.push_back(' ');
-    acrescentaFormataValor(saida, Campo(l, 53, 15), 10);
-    corpo.linha(saida);
-    saida.assign("Identificador: ").append(Campo(l, 2, 25));
-    corpo.linha(saida);
-}
+// The header record's fields, as the body shows them.
+enum Cabecalho { Servico, Empresa, Convenio, GeradoEm, Sequencia, kCabecalho };
+// The trailer's.
+enum Trailer { Registros, Total, kTrailer };
 
-void escreveTrailer(std::string_view l, std::string& saida, CorpoRelatorio& corpo) {
-    corpo.linha(regua('=', 80));
-    saida.assign("Total de registros no arquivo: ").append(Campo(l, 2, 6)).append(" Total : ");
-    acrescentaFormataValor(saida, Campo(l, 8, 17), 17);
-    corpo.linha(saida);
+class LayoutArquivoGerado final : public LayoutTexto {
+public:
+    void cabecalho(CorpoRelatorio& corpo, const InfoRelatorio&, const TabelaRelatorio& t) const override {
+        if (t.cabecalho.empty()) {
+            return; // debits before any header record
+        }
+        const auto& c = t.cabecalho;
+        std::string saida(c[Servico].valor.texto);
+        saida.append(" Empresa: ").append(c[Empresa].valor.texto);
+        saida.append(" Convênio CAIXA: "_w).append(c[Convenio].valor.texto);
+        corpo.linha(saida);
+        saida.assign("Arquivo gerado em: ").append(c[GeradoEm].valor.texto);
+        saida.append("             Sequência de arquivo: "_w).append(c[Sequencia].valor.texto);
+        corpo.linha(saida);
+        corpo.linha(regua('-', 80));
+        corpo.linha("NOME DO CLIENTE                   AGEN OPE CONTA   DV   DT MOVTO      VALOR");
+        corpo.linha(regua('-', 80));
+    }
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
+        saida.assign(v[0].texto).append(" ").append(v[1].texto).append(" ").append(v[2].texto);
+        saida.push_back(' ');
+        acrescentaFormataValor(saida, v[3].texto, 10);
+        corpo.linha(saida);
+        saida.assign("Identificador: ").append(v[4].texto);
+        corpo.linha(saida);
+    }
+    void itens(CorpoRelatorio& corpo, const InfoRelatorio&, std::span<const ItemRelatorio> i) const override {
+        corpo.linha(regua('=', 80));
+        std::string saida("Total de registros no arquivo: ");
+        saida.append(i[Registros].valor.texto).append(" Total : ");
+        acrescentaFormataValor(saida, i[Total].valor.texto, 17);
+        corpo.linha(saida);
+    }
+};
+
+const LayoutArquivoGerado kLayout;
+
+// day/month/year of a date written yyyymmdd from column `inicio`, each part as far as the line
+// reaches.
+void dataAaaammdd(std::string& saida, std::string_view l, std::size_t inicio) {
+    saida.assign(Campo(l, inicio + 6, 2)).append("/").append(Campo(l, inicio + 4, 2)).append("/");
+    saida.append(Campo(l, inicio, 4));
 }
 
 } // namespace
 
-Resultado<ResultadoRelatorio> relatorioArquivoGerado(const std::filesystem::path& arquivo,
-                                                     CorpoRelatorio& corpo) {
+DesfechoRelatorio montaArquivoGerado(Construcao& c, const std::filesystem::path& arquivo) {
     auto leitor = LeitorLinhas::abre(arquivo);
     if (!leitor) {
-        return leitor.erro();
+        return falhou(leitor.erro());
     }
     leitor->limitaLinhas(kLimiteLinha);
-    ResultadoRelatorio resultado;
-    resultado.titulo = std::string("VELDRA 9  - Relatório de arquivo gerado"_w);
-    std::string saida;
-    std::string_view linha;
-    while (leitor->proxima(linha)) {
-        if (linha.starts_with('A')) {
-            escreveCabecalho(linha, saida, corpo);
-        } else if (linha.starts_with('E')) {
-            escreveDebito(linha, saida, corpo);
-        } else if (linha.starts_with('Z')) {
-            escreveTrailer(linha, saida, corpo);
+    DesfechoRelatorio desfecho = c.inicia(std::string("VELDRA 9  - Relatório de arquivo gerado"_w));
+    bool emTabela = false;
+    const auto semCabecalho = [&] {
+        if (!emTabela) {
+            c.saida.tabela({"Débitos"_w, kColunas, &kLayout});
+            emTabela = true;
+        }
+    };
+    std::string data;
+    std::string conta;
+    std::string_view l;
+    while (leitor->proxima(l)) {
+        if (l.starts_with('A')) {
+            dataAaaammdd(data, l, 66);
+            const ItemRelatorio cabecalho[kCabecalho] = {
+                {"Serviço"_w, TipoCampo::Texto, Valor::deTexto(Campo(l, 82, 17))},
+                {"Empresa", TipoCampo::Texto, Valor::deTexto(Campo(l, 23, 20))},
+                {"Convênio CAIXA"_w, TipoCampo::Codigo, Valor::deTexto(Campo(l, 3, 6))},
+                {"Gerado em", TipoCampo::Data, Valor::deData(data, chaveDaData(data).value_or(0))},
+                {"Sequência de arquivo"_w, TipoCampo::Codigo, Valor::deTexto(Campo(l, 74, 6))},
+            };
+            c.saida.tabela({"Débitos"_w, kColunas, &kLayout, cabecalho});
+            emTabela = true;
+        } else if (l.starts_with('E')) {
+            semCabecalho();
+            dataAaaammdd(data, l, 45);
+            conta = FormataConta(Campo(l, 27, 16));
+            const std::string_view valor = Campo(l, 53, 15);
+            const Valor valores[] = {
+                Valor::deTexto(Campo(l, 70, 35)),
+                Valor::deTexto(conta),
+                Valor::deData(data, chaveDaData(data).value_or(0)),
+                Valor::deDinheiro(valor, valorEmCentavos(valor)),
+                Valor::deTexto(Campo(l, 2, 25)),
+            };
+            c.saida.linha(valores);
+        } else if (l.starts_with('Z')) {
+            semCabecalho();
+            const std::string_view registros = Campo(l, 2, 6);
+            const std::string_view total = Campo(l, 8, 17);
+            const ItemRelatorio trailer[kTrailer] = {
+                {"Registros no arquivo", TipoCampo::Contagem,
+                 Valor{registros, static_cast<std::int64_t>(valorEmCentavos(registros))}},
+                {"Total", TipoCampo::Dinheiro, Valor::deDinheiro(total, valorEmCentavos(total))},
+            };
+            c.saida.itens(trailer);
         }
     }
     if (auto fim = fimDaLeitura(*leitor); !fim) {
-        return fim.erro();
+        return falhou(fim.erro());
     }
-    return resultado;
+    return desfecho;
 }
 
 } // namespace veldra

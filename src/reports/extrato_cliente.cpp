@@ -2,6 +2,7 @@
 
 #include "common/ordem_alfabetica.h"
 #include "common/texto.h"
+#include "reports/formato_texto.h"
 #include "reports/pecas.h"
 #include "reports/retorno.h"
 
@@ -57,22 +58,57 @@ Resultado<bool> existeCliente(const TabelaParametros& parametros, std::string_vi
     return false;
 }
 
-Resultado<ResultadoRelatorio> relatorioExtratoCliente(const TabelaParametros& parametros,
-                                                      std::string_view itemEscolhido, bool removidos,
-                                                      ModoConvenio modo, CorpoRelatorio& corpo) {
-    ResultadoRelatorio resultado;
-    resultado.titulo = "VELDRA9 - CLIENTE DE " + parametros.nomeConvenio();
-    auto leitor = abreDados(parametros, removidos ? kArquivoRemovidos : kArquivoLancamentos);
-    if (!leitor) {
-        return leitor.erro();
+namespace {
+
+constexpr ColunaRelatorio kColunas[] = {
+    {"Nome", TipoCampo::Texto}, {"Conta", TipoCampo::Codigo},     {"Valor", TipoCampo::Dinheiro},
+    {"Data", TipoCampo::Data},  {"Situação"_w, TipoCampo::Texto}, {"Código"_w, TipoCampo::Codigo},
+};
+
+// Name (26), account, two blanks, amount (11), a blank, the date right-aligned in 10, a blank,
+// "Pendente" or the text of the return code.
+class LayoutExtrato final : public LayoutTexto {
+public:
+    void cabecalho(CorpoRelatorio& corpo, const InfoRelatorio&, const TabelaRelatorio&) const override {
+        corpo.linha("NOME DO CLIENTE                 CONTA                VALOR    DATA   TIPO");
+        corpo.linha(regua('_', 75));
     }
-    corpo.linha("NOME DO CLIENTE                 CONTA                VALOR    DATA   TIPO");
-    corpo.linha(regua('_', 75));
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
+        saida.clear();
+        acrescentaAlinhaEsquerda(saida, v[0].texto, 26);
+        saida.append(v[1].texto);
+        saida.append("  ");
+        acrescentaFormataValor(saida, v[2].texto, 11);
+        saida.push_back(' ');
+        acrescentaAlinhaDireita(saida, v[3].texto, 10);
+        saida.push_back(' ');
+        saida.append(v[4].texto);
+        corpo.linha(saida);
+    }
+    void itens(CorpoRelatorio& corpo, const InfoRelatorio&,
+               std::span<const ItemRelatorio> itens) const override {
+        escreveFechamentoDeListagem(corpo, contagemDe(itens[0]), itens[1].valor.numero, regua('=', 75),
+                                    "Total R$ ");
+    }
+};
+
+const LayoutExtrato kLayout;
+
+} // namespace
+
+DesfechoRelatorio montaExtratoCliente(Construcao& c, std::string_view itemEscolhido, bool removidos) {
+    auto leitor = abreDados(c.parametros, removidos ? kArquivoRemovidos : kArquivoLancamentos);
+    if (!leitor) {
+        return falhou(leitor.erro());
+    }
+    DesfechoRelatorio desfecho = c.inicia("VELDRA9 - CLIENTE DE " + c.parametros.nomeConvenio());
+    c.saida.tabela({"Lançamentos"_w, kColunas, &kLayout});
     const std::string_view nome = Apara(itemEscolhido);
     std::uint64_t contagem = 0;
     Centavos total = 0;
-    std::string linhaSaida;
-    linhaSaida.reserve(160);
+    std::string motivo;
+    TextoConta conta;
+    LeitorDeDatas datas;
     std::string_view linha;
     while (leitor->proxima(linha)) {
         const std::string_view campoNome = RegLancamento::kNome.de(linha);
@@ -83,28 +119,26 @@ Resultado<ResultadoRelatorio> relatorioExtratoCliente(const TabelaParametros& pa
             continue;
         }
         const RegLancamento reg = RegLancamento::ler(linha);
-        linhaSaida.clear();
-        acrescentaAlinhaEsquerda(linhaSaida, reg.nome, 26);
-        reg.acrescentaContaFormatada(linhaSaida);
-        linhaSaida.append("  ");
-        acrescentaFormataValor(linhaSaida, reg.valor, 11);
-        linhaSaida.push_back(' ');
-        acrescentaAlinhaDireita(linhaSaida, reg.data, 10);
-        linhaSaida.push_back(' ');
-        if (reg.situacao() == Situacao::Pendente) {
-            linhaSaida.append("Pendente");
-        } else {
-            acrescentaMensagemRetorno(linhaSaida, reg.codigoRetorno, modo);
-        }
-        corpo.linha(linhaSaida);
+        const Centavos centavos = reg.centavos();
+        const Valor valores[] = {
+            Valor::deTexto(reg.nome),
+            Valor::deTexto(reg.contaFormatadaEm(conta)),
+            Valor::deDinheiro(reg.valor, centavos),
+            Valor::deData(reg.data, datas.chave(reg.data).value_or(0)),
+            Valor::deTexto(reg.situacao() == Situacao::Pendente
+                               ? std::string_view("Pendente")
+                               : textoOcorrencia(reg.codigoRetorno, c.modo, motivo)),
+            Valor::deTexto(reg.codigoRetorno),
+        };
+        c.saida.linha(valores);
         ++contagem;
-        total = somaSaturada(total, reg.centavos());
+        total = somaSaturada(total, centavos);
     }
     if (auto fim = fimDaLeitura(*leitor); !fim) {
-        return fim.erro();
+        return falhou(fim.erro());
     }
-    escreveFechamentoDeListagem(corpo, contagem, total, regua('=', 75), "Total R$ ");
-    return resultado;
+    c.saida.itens(itensDeListagem(contagem, total));
+    return desfecho;
 }
 
 } // namespace veldra

@@ -5,8 +5,8 @@
 
 #include "common/erro.h"
 #include "data/parametros.h"
+#include "reports/construcao.h"
 #include "reports/corpo.h"
-#include "reports/relatorio.h"
 
 #include <string>
 #include <string_view>
@@ -28,8 +28,6 @@ Resultado<bool> existeCliente(const TabelaParametros& parametros, std::string_vi
 
 // The statement of the chosen list item: the entries (of Veldra5.bin when `removidos`, else
 // Veldra3.bin) whose name, without blanks around it, equals the item without blanks around it.
-Resultado<ResultadoRelatorio> relatorioExtratoCliente(const TabelaParametros& parametros,
-                                                      std::string_view itemEscolhido, bool removidos,
-                                                      ModoConvenio modo, CorpoRelatorio& corpo);
+DesfechoRelatorio montaExtratoCliente(Construcao& c, std::string_view itemEscolhido, bool removidos);
 
 } // namespace veldra

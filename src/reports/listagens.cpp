@@ -1,6 +1,7 @@
 #include "reports/listagens.h"
 
 #include "common/texto.h"
+#include "reports/formato_texto.h"
 #include "reports/pecas.h"
 #include "reports/retorno.h"
 
@@ -15,26 +16,80 @@ constexpr std::string_view kCabecalhoA =
 constexpr std::string_view kCabecalhoB =
     "NOME DO CLIENTE                      CONTA                VALOR    DATA";
 
+// Every listing: the name, the account, the amount and the date, then what the member adds.
+constexpr ColunaRelatorio kColunasTodos[] = {
+    {"Nome", TipoCampo::Texto}, {"Conta", TipoCampo::Codigo},    {"Valor", TipoCampo::Dinheiro},
+    {"Data", TipoCampo::Data},  {"Código"_w, TipoCampo::Codigo}, {"Situação"_w, TipoCampo::Texto},
+};
+constexpr ColunaRelatorio kColunasRejeitados[] = {
+    {"Nome", TipoCampo::Texto}, {"Conta", TipoCampo::Codigo},    {"Valor", TipoCampo::Dinheiro},
+    {"Data", TipoCampo::Data},  {"Código"_w, TipoCampo::Codigo}, {"Motivo", TipoCampo::Texto},
+};
+constexpr std::size_t kColunasSimples = 4;
+
+// Name (30), account, two blanks, amount (11), a blank, the date as stored; the rejected
+// listing adds a blank and the text of the return code.
+class LayoutListagem final : public LayoutTexto {
+public:
+    LayoutListagem(std::string_view cabecalho, bool comMotivo)
+        : m_cabecalho(cabecalho), m_comMotivo(comMotivo) {}
+
+    void cabecalho(CorpoRelatorio& corpo, const InfoRelatorio&, const TabelaRelatorio&) const override {
+        corpo.linha(m_cabecalho);
+        corpo.linha(regua('_', 80));
+    }
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
+        saida.clear();
+        acrescentaAlinhaEsquerda(saida, v[0].texto, 30);
+        saida.append(v[1].texto);
+        saida.append("  ");
+        acrescentaFormataValor(saida, v[2].texto, 11);
+        saida.push_back(' ');
+        saida.append(v[3].texto);
+        if (m_comMotivo) {
+            saida.push_back(' ');
+            saida.append(v[5].texto);
+        }
+        corpo.linha(saida);
+    }
+    void itens(CorpoRelatorio& corpo, const InfoRelatorio&,
+               std::span<const ItemRelatorio> itens) const override {
+        escreveFechamentoDeListagem(corpo, contagemDe(itens[0]), itens[1].valor.numero, regua('_', 80),
+                                    "Total  R$ ");
+    }
+
+private:
+    std::string_view m_cabecalho;
+    bool m_comMotivo;
+};
+
+const LayoutListagem kLayoutA{kCabecalhoA, false};
+const LayoutListagem kLayoutB{kCabecalhoB, false};
+const LayoutListagem kLayoutRejeitados{kCabecalhoB, true};
+
 struct Membro {
     std::string_view arquivo;
     std::string_view titulo; // followed by the agreement name
-    std::string_view cabecalho;
+    const LayoutListagem& layout;
+    std::span<const ColunaRelatorio> colunas;
 };
 
 Membro membro(Listagem listagem) {
+    const std::span<const ColunaRelatorio> simples(kColunasTodos, kColunasSimples);
     switch (listagem) {
     case Listagem::Todos:
-        return {kArquivoLancamentos, "VELDRA 9  - TODOS LANÇAMENTOS DE "_w, kCabecalhoA};
+        return {kArquivoLancamentos, "VELDRA 9  - TODOS LANÇAMENTOS DE "_w, kLayoutA, kColunasTodos};
     case Listagem::Removidos:
-        return {kArquivoRemovidos, "VELDRA 9  - TODOS LANÇAMENTOS DE "_w, kCabecalhoA};
+        return {kArquivoRemovidos, "VELDRA 9  - TODOS LANÇAMENTOS DE "_w, kLayoutA, kColunasTodos};
     case Listagem::Concluidos:
-        return {kArquivoLancamentos, "VELDRA 9 - LANÇAMENTOS CONCLUÍDOS DE "_w, kCabecalhoB};
+        return {kArquivoLancamentos, "VELDRA 9 - LANÇAMENTOS CONCLUÍDOS DE "_w, kLayoutB, simples};
     case Listagem::Rejeitados:
-        return {kArquivoLancamentos, "VELDRA 9 - LANÇAMENTOS REJEITADOS DE "_w, kCabecalhoB};
+        return {kArquivoLancamentos, "VELDRA 9 - LANÇAMENTOS REJEITADOS DE "_w, kLayoutRejeitados,
+                kColunasRejeitados};
     case Listagem::Pendentes:
         break;
     }
-    return {kArquivoLancamentos, "VELDRA 9  - LANÇAMENTOS PENDENTES "_w, kCabecalhoB};
+    return {kArquivoLancamentos, "VELDRA 9  - LANÇAMENTOS PENDENTES "_w, kLayoutB, simples};
 }
 
 // Whether the member lists an entry of this return code. Lines it passes over never reach
@@ -57,26 +112,22 @@ bool seleciona(Listagem listagem, std::string_view codigoRetorno) {
 
 } // namespace
 
-Resultado<ResultadoRelatorio> relatorioListagem(const TabelaParametros& parametros, Listagem listagem,
-                                                const Periodo& periodo, ModoConvenio modo,
-                                                CorpoRelatorio& corpo) {
+DesfechoRelatorio montaListagem(Construcao& c, Listagem listagem, const Periodo& periodo) {
     const auto intervalo = lePeriodo(periodo);
     if (!intervalo) {
-        return ResultadoRelatorio::semPagina(kSemPeriodo);
+        return DesfechoRelatorio::interrompido(std::string(kSemPeriodo));
     }
     const Membro m = membro(listagem);
-    ResultadoRelatorio resultado;
-    resultado.titulo = std::string(m.titulo).append(parametros.nomeConvenio());
-    auto leitor = abreDados(parametros, m.arquivo);
+    auto leitor = abreDados(c.parametros, m.arquivo);
     if (!leitor) {
-        return leitor.erro();
+        return falhou(leitor.erro());
     }
-    corpo.linha(m.cabecalho);
-    corpo.linha(regua('_', 80));
+    DesfechoRelatorio desfecho = c.inicia(std::string(m.titulo).append(c.parametros.nomeConvenio()));
+    c.saida.tabela({"Lançamentos"_w, m.colunas, &m.layout});
     std::uint64_t contagem = 0;
     Centavos total = 0;
-    std::string linhaSaida;
-    linhaSaida.reserve(160);
+    std::string motivo;
+    TextoConta conta;
     LeitorDeDatas datas;
     std::string_view linha;
     while (leitor->proxima(linha)) {
@@ -86,32 +137,32 @@ Resultado<ResultadoRelatorio> relatorioListagem(const TabelaParametros& parametr
         const std::string_view data = RegLancamento::kData.de(linha);
         const auto chave = datas.chave(data);
         if (!chave) {
-            return erroDeData(*leitor, data);
+            return falhou(erroDeData(*leitor, data));
         }
         if (!intervalo->contem(*chave)) {
             continue;
         }
         const RegLancamento reg = RegLancamento::ler(linha);
-        linhaSaida.clear();
-        acrescentaAlinhaEsquerda(linhaSaida, reg.nome, 30);
-        reg.acrescentaContaFormatada(linhaSaida);
-        linhaSaida.append("  ");
-        acrescentaFormataValor(linhaSaida, reg.valor, 11);
-        linhaSaida.push_back(' ');
-        linhaSaida.append(reg.data);
-        if (listagem == Listagem::Rejeitados) {
-            linhaSaida.push_back(' ');
-            acrescentaMensagemRetorno(linhaSaida, reg.codigoRetorno, modo);
-        }
-        corpo.linha(linhaSaida);
+        const Centavos centavos = reg.centavos();
+        const Valor valores[] = {
+            Valor::deTexto(reg.nome),
+            Valor::deTexto(reg.contaFormatadaEm(conta)),
+            Valor::deDinheiro(reg.valor, centavos),
+            Valor::deData(reg.data, *chave),
+            Valor::deTexto(reg.codigoRetorno),
+            Valor::deTexto(listagem == Listagem::Rejeitados
+                               ? textoOcorrencia(reg.codigoRetorno, c.modo, motivo)
+                               : nomeSituacao(reg.situacao())),
+        };
+        c.saida.linha(std::span(valores, m.colunas.size()));
         ++contagem;
-        total = somaSaturada(total, reg.centavos());
+        total = somaSaturada(total, centavos);
     }
     if (auto fim = fimDaLeitura(*leitor); !fim) {
-        return fim.erro();
+        return falhou(fim.erro());
     }
-    escreveFechamentoDeListagem(corpo, contagem, total, regua('_', 80), "Total  R$ ");
-    return resultado;
+    c.saida.itens(itensDeListagem(contagem, total));
+    return desfecho;
 }
 
 } // namespace veldra

@@ -1,6 +1,7 @@
 #include "reports/lucro.h"
 
 #include "common/texto.h"
+#include "reports/formato_texto.h"
 #include "reports/pecas.h"
 
 #include <algorithm>
@@ -101,36 +102,78 @@ private:
     std::vector<Cliente> m_clientes;
 };
 
-// The name (40 characters as stored) followed by the four money columns (wider where an
-// amount does not fit its 15 columns).
-void escreveLinha(std::string_view nome, const Totais& t, std::string& saida, CorpoRelatorio& corpo) {
-    saida.assign(nome);
-    acrescentaTotal(saida, t.devedor, 15);
-    acrescentaTotal(saida, t.pago, 15);
-    acrescentaTotal(saida, t.rejeitado, 15);
-    // What is still owed: the pending and the rejected amounts.
+constexpr ColunaRelatorio kColunas[] = {
+    {"Nome", TipoCampo::Texto},         {"Devedor", TipoCampo::Dinheiro},  {"Pago", TipoCampo::Dinheiro},
+    {"Rejeitado", TipoCampo::Dinheiro}, {"Pendente", TipoCampo::Dinheiro},
+};
+
+enum Item { Devedor, Pago, Rejeitado, Pendente, Lancamentos, kItens };
+
+// What is still owed: the pending and the rejected amounts.
+Centavos pendente(const Totais& t) {
     const Centavos menosPago =
         t.pago == std::numeric_limits<Centavos>::min() ? std::numeric_limits<Centavos>::max() : -t.pago;
-    acrescentaTotal(saida, somaSaturada(t.devedor, menosPago), 15);
+    return somaSaturada(t.devedor, menosPago);
+}
+
+// The name (40 characters as stored) followed by the four money columns (wider where an
+// amount does not fit its 15 columns).
+void escreveLinha(std::string_view nome, std::span<const Valor> totais, std::string& saida,
+                  CorpoRelatorio& corpo) {
+    saida.assign(nome);
+    for (const Valor& t : totais) {
+        acrescentaTotal(saida, t.numero, 15);
+    }
     corpo.linha(saida);
 }
+
+class LayoutLucro final : public LayoutTexto {
+public:
+    void cabecalho(CorpoRelatorio& corpo, const InfoRelatorio&, const TabelaRelatorio&) const override {
+        corpo.linha(
+            "NOME DO CLIENTE                             Tot Devedor       Tot Pago  Tot Rejeitado   Tot "
+            "Pendente");
+        corpo.linha(regua('_', 80));
+    }
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
+        escreveLinha(v[0].texto, v.subspan(1, 4), saida, corpo);
+    }
+    void itens(CorpoRelatorio& corpo, const InfoRelatorio&, std::span<const ItemRelatorio> i) const override {
+        corpo.linha(regua('_', 80));
+        const Valor totais[] = {i[Devedor].valor, i[Pago].valor, i[Rejeitado].valor, i[Pendente].valor};
+        std::string saida;
+        escreveLinha(AlinhaEsquerda("Total da pesquisa:", 40), totais, saida, corpo);
+        corpo.linha(regua('_', 80));
+        const std::uint64_t linhas = contagemDe(i[Lancamentos]);
+        if (linhas == 0) {
+            corpo.linha("Não existem lançamentos cadastrados para o período"_w);
+            return;
+        }
+        corpo.linha(regua('_', 80));
+        std::string fechamento(" Banco de dados com ");
+        acrescentaNumero(fechamento, linhas);
+        fechamento.append(kLancamentosPonto);
+        corpo.linha(fechamento);
+    }
+};
+
+const LayoutLucro kLayout;
 
 } // namespace
 
 // Lines of one name stand together when the file is in byte order, and a client's totals do
 // not depend on the order of its lines: the totals are gathered by name in one pass and the
 // names alone are put in byte order.
-Resultado<ResultadoRelatorio> relatorioLucro(const TabelaParametros& parametros, const Periodo& periodo,
-                                             CorpoRelatorio& corpo) {
+DesfechoRelatorio montaLucro(Construcao& c, const Periodo& periodo) {
     const auto intervalo = lePeriodo(periodo);
     if (!intervalo) {
-        return ResultadoRelatorio::semPagina(kSemPeriodo);
+        return DesfechoRelatorio::interrompido(std::string(kSemPeriodo));
     }
-    ResultadoRelatorio resultado;
-    resultado.titulo = std::string("VELDRA 9 - Relatório de lucro de "_w).append(parametros.nomeConvenio());
-    auto leitor = abreDados(parametros, kArquivoLancamentos);
+    const std::string titulo =
+        std::string("VELDRA 9 - Relatório de lucro de "_w).append(c.parametros.nomeConvenio());
+    auto leitor = abreDados(c.parametros, kArquivoLancamentos);
     if (!leitor) {
-        return leitor.erro();
+        return falhou(leitor.erro());
     }
     TotaisPorNome porNome;
     LeitorDeDatas datas;
@@ -139,7 +182,7 @@ Resultado<ResultadoRelatorio> relatorioLucro(const TabelaParametros& parametros,
         const RegLancamento reg = RegLancamento::ler(linha);
         const auto chave = datas.chave(reg.data);
         if (!chave) {
-            return erroDeData(*leitor, reg.data);
+            return falhou(erroDeData(*leitor, reg.data));
         }
         if (!intervalo->contem(*chave)) {
             continue;
@@ -159,35 +202,33 @@ Resultado<ResultadoRelatorio> relatorioLucro(const TabelaParametros& parametros,
         }
     }
     if (auto fim = fimDaLeitura(*leitor); !fim) {
-        return fim.erro();
+        return falhou(fim.erro());
     }
     const std::uint64_t linhas = leitor->numeroLinha();
 
     auto& clientes = porNome.clientes();
     std::sort(clientes.begin(), clientes.end(), [](const auto& a, const auto& b) { return a.nome < b.nome; });
 
-    corpo.linha("NOME DO CLIENTE                             Tot Devedor       Tot Pago  Tot Rejeitado   Tot "
-                "Pendente");
-    corpo.linha(regua('_', 80));
-    std::string saida;
+    DesfechoRelatorio desfecho = c.inicia(titulo);
+    c.saida.tabela({"Clientes", kColunas, &kLayout});
     Totais pesquisa;
     for (const auto& cliente : clientes) {
-        escreveLinha(cliente.nome, cliente.totais, saida, corpo);
-        pesquisa.soma(cliente.totais);
+        const Totais& t = cliente.totais;
+        const Valor valores[] = {Valor::deTexto(cliente.nome), Valor::deDinheiro(t.devedor),
+                                 Valor::deDinheiro(t.pago), Valor::deDinheiro(t.rejeitado),
+                                 Valor::deDinheiro(pendente(t))};
+        c.saida.linha(valores);
+        pesquisa.soma(t);
     }
-    corpo.linha(regua('_', 80));
-    escreveLinha(AlinhaEsquerda("Total da pesquisa:", 40), pesquisa, saida, corpo);
-    corpo.linha(regua('_', 80));
-    if (linhas == 0) {
-        corpo.linha("Não existem lançamentos cadastrados para o período"_w);
-        return resultado;
-    }
-    corpo.linha(regua('_', 80));
-    std::string fechamento(" Banco de dados com ");
-    acrescentaNumero(fechamento, linhas);
-    fechamento.append(kLancamentosPonto);
-    corpo.linha(fechamento);
-    return resultado;
+    const ItemRelatorio itens[kItens] = {
+        {"Devedor", TipoCampo::Dinheiro, Valor::deDinheiro(pesquisa.devedor)},
+        {"Pago", TipoCampo::Dinheiro, Valor::deDinheiro(pesquisa.pago)},
+        {"Rejeitado", TipoCampo::Dinheiro, Valor::deDinheiro(pesquisa.rejeitado)},
+        {"Pendente", TipoCampo::Dinheiro, Valor::deDinheiro(pendente(pesquisa))},
+        {"Lançamentos no arquivo"_w, TipoCampo::Contagem, Valor::deContagem(linhas)},
+    };
+    c.saida.itens(itens);
+    return desfecho;
 }
 
 } // namespace veldra

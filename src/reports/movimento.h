@@ -1,20 +1,16 @@
 #pragma once
 
-// "Movimento": every entry of one event date, generated or not, with the day's count and
+// "Movimento": every entry of one event date, whatever its state, with the day's count and
 // total.
 
-#include "common/erro.h"
-#include "data/parametros.h"
-#include "reports/corpo.h"
-#include "reports/relatorio.h"
+#include "reports/construcao.h"
 
 #include <string_view>
 
 namespace veldra {
 
-// `data` as the date dialog hands it back (dd/mm/yyyy); the result carries it as the new
+// `data` is compared with the entries' dates as text; the outcome carries it as the new
 // DataEvento.
-Resultado<ResultadoRelatorio> relatorioMovimento(const TabelaParametros& parametros, std::string_view data,
-                                                 CorpoRelatorio& corpo);
+DesfechoRelatorio montaMovimento(Construcao& c, std::string_view data);
 
 } // namespace veldra

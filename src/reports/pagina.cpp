@@ -74,9 +74,9 @@ void acrescentaEscapado(std::string& saida, std::string_view texto) {
     saida.append(texto.substr(copiado));
 }
 
-Resultado<void> montaPagina(const std::filesystem::path& corpo, const std::filesystem::path& pagina,
-                            std::string_view titulo, const Agora& agora, VariantePagina variante,
-                            const AntesDeRenomear& antesDeRenomear) {
+Resultado<void> escrevePagina(const std::filesystem::path& corpo, const std::filesystem::path& pagina,
+                              std::string_view titulo, const Agora& agora, VariantePagina variante,
+                              const AntesDeRenomear& antesDeRenomear) {
     auto leitor = LeitorLinhas::abre(corpo);
     if (!leitor) {
         return leitor.erro();

@@ -21,9 +21,9 @@ enum class VariantePagina { JanelaPrincipal, Extrato };
 // of the title are written as &amp; &lt; &gt;, and their control bytes (below 0x20, and
 // 0x7F) as blanks, since a browser ends a line at a CR as well; every other byte is copied
 // as it is. Lines end in CR LF.
-Resultado<void> montaPagina(const std::filesystem::path& corpo, const std::filesystem::path& pagina,
-                            std::string_view titulo, const Agora& agora, VariantePagina variante,
-                            const AntesDeRenomear& antesDeRenomear = {});
+Resultado<void> escrevePagina(const std::filesystem::path& corpo, const std::filesystem::path& pagina,
+                              std::string_view titulo, const Agora& agora, VariantePagina variante,
+                              const AntesDeRenomear& antesDeRenomear = {});
 
 // The text with "&", "<" and ">" written as entities and control bytes as blanks, appended
 // to `saida`.

@@ -28,10 +28,22 @@ std::string_view regua(char c, std::size_t vezes) {
     return std::string_view(r).substr(0, vezes);
 }
 
-std::string linhaConvenio(const TabelaParametros& parametros) {
-    std::string linha(parametros.codigoConvenioCurto());
-    linha.append(" - ").append(parametros.nomeConvenio());
+std::string linhaConvenio(const InfoRelatorio& info) {
+    std::string linha(info.codigoConvenio);
+    linha.append(" - ").append(info.nomeConvenio);
     return linha;
+}
+
+std::string_view nomeSituacao(Situacao situacao) {
+    switch (situacao) {
+    case Situacao::Pendente:
+        return "Pendente";
+    case Situacao::Concluido:
+        return "Concluído"_w;
+    case Situacao::Rejeitado:
+        break;
+    }
+    return "Rejeitado";
 }
 
 std::string linhaTotal(std::string_view rotulo, Centavos total) {
@@ -98,21 +110,24 @@ Erro erroDeData(const LeitorLinhas& leitor, std::string_view textoData) {
     return Erro::deConteudo(std::move(m));
 }
 
-void escreveCabecalhoDeConvenio(CorpoRelatorio& corpo, const TabelaParametros& parametros,
+void escreveCabecalhoDeConvenio(CorpoRelatorio& corpo, const InfoRelatorio& info,
                                 std::string_view cabecalho) {
-    corpo.linha(linhaConvenio(parametros));
+    corpo.linha(linhaConvenio(info));
     corpo.linha(regua('_', 80));
     corpo.linha(cabecalho);
     corpo.linha(regua('_', 80));
 }
 
-void acrescentaDetalheDoDia(std::string& linha, const RegLancamento& reg, char letra) {
-    acrescentaAlinhaEsquerda(linha, reg.nome, 30);
-    reg.acrescentaContaFormatada(linha);
-    linha.append("  ");
-    acrescentaFormataValor(linha, reg.valor, 15);
-    linha.push_back(' ');
-    linha.push_back(letra);
+void escreveDetalheDoDia(CorpoRelatorio& corpo, const Valor& nome, const Valor& conta, const Valor& valor,
+                         const Valor& letra, std::string& saida) {
+    saida.clear();
+    acrescentaAlinhaEsquerda(saida, nome.texto, 30);
+    saida.append(conta.texto);
+    saida.append("  ");
+    acrescentaFormataValor(saida, valor.texto, 15);
+    saida.push_back(' ');
+    saida.append(letra.texto);
+    corpo.linha(saida);
 }
 
 Resultado<LeitorLinhas> abreDados(const TabelaParametros& parametros, std::string_view nome) {

@@ -10,6 +10,7 @@
 #include "data/parametros.h"
 #include "data/registros.h"
 #include "reports/corpo.h"
+#include "reports/dados_relatorio.h"
 #include "reports/relatorio.h"
 
 #include <array>
@@ -29,12 +30,26 @@ inline constexpr std::string_view kLancamentosPonto = " lançamentos. "_w;
 std::string_view regua(char c, std::size_t vezes);
 
 // First six characters of slot 05, " - ", slot 06.
-std::string linhaConvenio(const TabelaParametros& parametros);
+std::string linhaConvenio(const InfoRelatorio& info);
 
 // `rotulo` followed by the exact total: "Total  R$ 1.234.567,89".
 std::string linhaTotal(std::string_view rotulo, Centavos total);
 
 void acrescentaNumero(std::string& linha, std::uint64_t n);
+
+// The count an item holds.
+inline std::uint64_t contagemDe(const ItemRelatorio& item) {
+    return static_cast<std::uint64_t>(item.valor.numero);
+}
+
+// What stands under an entry listing: the number of entries and their total.
+inline std::array<ItemRelatorio, 2> itensDeListagem(std::uint64_t contagem, Centavos total) {
+    return {{{"Lançamentos"_w, TipoCampo::Contagem, Valor::deContagem(contagem)},
+             {"Total", TipoCampo::Dinheiro, Valor::deDinheiro(total)}}};
+}
+
+// "Pendente", "Concluído", "Rejeitado".
+std::string_view nomeSituacao(Situacao situacao);
 
 // The end of an entry listing: "Não existem lançamentos cadastrados " when nothing was
 // listed; otherwise the rule, the count followed by " lançamentos. " and the total line.
@@ -115,15 +130,15 @@ inline constexpr std::string_view kCabecalhoDoDia =
     "NOME DO CLIENTE               CONTA                          VALOR";
 
 // The agreement line, a rule, the column head, a rule.
-void escreveCabecalhoDeConvenio(CorpoRelatorio& corpo, const TabelaParametros& parametros,
-                                std::string_view cabecalho);
+void escreveCabecalhoDeConvenio(CorpoRelatorio& corpo, const InfoRelatorio& info, std::string_view cabecalho);
 
 // "D" when slot 09 is exactly "0", "C" otherwise.
-inline char letraNatureza(const TabelaParametros& parametros) {
-    return parametros.movimentoDeDebito() ? 'D' : 'C';
+inline std::string_view letraNatureza(const TabelaParametros& parametros) {
+    return parametros.movimentoDeDebito() ? "D" : "C";
 }
 
 // Name (30), account, two blanks, amount (15), a blank, the letter: 68 characters.
-void acrescentaDetalheDoDia(std::string& linha, const RegLancamento& reg, char letra);
+void escreveDetalheDoDia(CorpoRelatorio& corpo, const Valor& nome, const Valor& conta, const Valor& valor,
+                         const Valor& letra, std::string& saida);
 
 } // namespace veldra::pecas

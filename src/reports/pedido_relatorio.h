@@ -2,7 +2,7 @@
 
 // A report request: which report, and the inputs its window read from the dialogs, as they
 // were typed. Texts are Windows-1252. The desktop windows and the batch tool make one and
-// hand it to the entry point of reports/executa_relatorio.h.
+// hand it to the entry point of reports/monta_relatorio.h.
 
 #include "common/cp1252.h"
 #include "common/data.h"

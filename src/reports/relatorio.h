@@ -1,25 +1,37 @@
 #pragma once
 
-// What every report takes from and hands back to the window that asked for it.
+// What every report takes from the window that asked for it and hands back to it.
 
 #include "data/parametros.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace veldra {
 
-struct ResultadoRelatorio {
-    std::string titulo;     // TituloRelatorio (Windows-1252)
-    std::string mensagem;   // message box shown before the page, "\r" between lines; empty: none
-    bool pagina = true;     // false: the report stopped and no page is shown
-    std::string dataEvento; // the new DataEvento, for the reports that set it; empty otherwise
+// How a report run ended.
+struct DesfechoRelatorio {
+    // To show in this order: the report's message before its outputs (e.g. "Não existem
+    // lançamentos para 05/01/2026"), or why there are none (a refusal, a file error). Windows-1252,
+    // "\r" between lines, as the message boxes take them.
+    std::vector<std::string> mensagens;
+    // The report ran to its end: its outputs are whole and are to be shown. False: nothing to
+    // show.
+    bool completo = false;
+    // TituloRelatorio, the title of the page.
+    std::string titulo;
+    // The new DataEvento, for the reports that set it ("Por Data", "Movimento"); else empty.
+    std::string dataEvento;
+    // The page file written, when a run wrote one whole.
+    std::filesystem::path arquivoPagina;
 
-    static ResultadoRelatorio semPagina(std::string_view mensagem) {
-        ResultadoRelatorio r;
-        r.mensagem = std::string(mensagem);
-        r.pagina = false;
-        return r;
+    // A run that stopped with `mensagem` and shows nothing.
+    static DesfechoRelatorio interrompido(std::string mensagem) {
+        DesfechoRelatorio d;
+        d.mensagens.push_back(std::move(mensagem));
+        return d;
     }
 };
 

@@ -4,6 +4,7 @@
 #include "common/texto.h"
 #include "data/arquivos.h"
 #include "data/leitor_linhas.h"
+#include "reports/formato_texto.h"
 #include "reports/pecas.h"
 
 #include <algorithm>
@@ -120,10 +121,9 @@ constexpr std::array<std::string_view, 101> kOcorrencias = {
 
 } // namespace
 
-void acrescentaMensagemRetorno(std::string& linha, std::string_view codigo, ModoConvenio modo) {
+std::string_view textoOcorrencia(std::string_view codigo, ModoConvenio modo, std::string& buffer) {
     if (codigo == "BD") {
-        linha.append("Débito rejeitado, procure a agência"_w);
-        return;
+        return "Débito rejeitado, procure a agência"_w;
     }
     // Only the digits count: "05" and "5" are one code, "A1" is 1, and a code without
     // digits is read as 999.
@@ -136,17 +136,21 @@ void acrescentaMensagemRetorno(std::string& linha, std::string_view codigo, Modo
         }
     }
     if (temDigito && numero == 0) {
-        linha.append(modo == ModoConvenio::Folha ? " Crédito efetuado com sucesso."_w
-                                                 : " Débito efetuado com sucesso."_w);
-        return;
+        return modo == ModoConvenio::Folha ? " Crédito efetuado com sucesso."_w
+                                           : " Débito efetuado com sucesso."_w;
     }
     if (temDigito && numero <= 100 && !kOcorrencias[static_cast<std::size_t>(numero)].empty()) {
-        linha.append(kOcorrencias[static_cast<std::size_t>(numero)]);
-        return;
+        return kOcorrencias[static_cast<std::size_t>(numero)];
     }
-    linha.append(" Cód. de ocorrência desconhecido ("_w);
-    linha.append(temDigito ? SoNumeros(codigo) : std::string("999"));
-    linha.push_back(')');
+    buffer.assign(" Cód. de ocorrência desconhecido ("_w);
+    buffer.append(temDigito ? SoNumeros(codigo) : std::string("999"));
+    buffer.push_back(')');
+    return buffer;
+}
+
+void acrescentaMensagemRetorno(std::string& linha, std::string_view codigo, ModoConvenio modo) {
+    std::string buffer;
+    linha.append(textoOcorrencia(codigo, modo, buffer));
 }
 
 std::string MensagemRetorno(std::string_view codigo, ModoConvenio modo) {
@@ -155,27 +159,46 @@ std::string MensagemRetorno(std::string_view codigo, ModoConvenio modo) {
     return texto;
 }
 
-Resultado<ResultadoRelatorio> relatorioLogRetorno(const TabelaParametros& parametros, CorpoRelatorio& corpo) {
-    const std::filesystem::path log = localizaArquivo(pastaDeTexto(parametros.pastaSeguranca()), "log.txt");
+namespace {
+
+constexpr ColunaRelatorio kColunasLog[] = {{"Linha", TipoCampo::Texto}};
+
+// The lines as they are.
+class LayoutLog final : public LayoutTexto {
+public:
+    void cabecalho(CorpoRelatorio&, const InfoRelatorio&, const TabelaRelatorio&) const override {}
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string&) const override {
+        corpo.linha(v[0].texto);
+    }
+    void itens(CorpoRelatorio&, const InfoRelatorio&, std::span<const ItemRelatorio>) const override {}
+};
+
+const LayoutLog kLayoutLog;
+
+} // namespace
+
+DesfechoRelatorio montaLogRetorno(Construcao& c) {
+    const std::filesystem::path log = localizaArquivo(pastaDeTexto(c.parametros.pastaSeguranca()), "log.txt");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(log, ec)) {
-        return ResultadoRelatorio::semPagina("Não existe arquivo gerado !!"_w);
+        return DesfechoRelatorio::interrompido(std::string("Não existe arquivo gerado !!"_w));
     }
-    ResultadoRelatorio resultado;
-    resultado.titulo = "VELDRA 9  - TRATAMENTO DE RETORNO";
     auto leitor = LeitorLinhas::abre(log);
     if (!leitor) {
-        return leitor.erro();
+        return falhou(leitor.erro());
     }
     leitor->limitaLinhas(kLimiteLinha);
+    DesfechoRelatorio desfecho = c.inicia("VELDRA 9  - TRATAMENTO DE RETORNO");
+    c.saida.tabela({"Log", kColunasLog, &kLayoutLog});
     std::string_view linha;
     while (leitor->proxima(linha)) {
-        corpo.linha(linha);
+        const Valor valor = Valor::deTexto(linha);
+        c.saida.linha(std::span(&valor, 1));
     }
     if (auto fim = pecas::fimDaLeitura(*leitor); !fim) {
-        return fim.erro();
+        return falhou(fim.erro());
     }
-    return resultado;
+    return desfecho;
 }
 
 } // namespace veldra

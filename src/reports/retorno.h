@@ -3,10 +3,7 @@
 // The bank's answer to a remittance: the text of a return occurrence code, and the report of
 // the last return processing log (log.txt in the backup folder, slot 03).
 
-#include "common/erro.h"
-#include "data/parametros.h"
-#include "reports/corpo.h"
-#include "reports/relatorio.h"
+#include "reports/construcao.h"
 
 #include <string>
 #include <string_view>
@@ -18,8 +15,11 @@ namespace veldra {
 // row gives " Cód. de ocorrência desconhecido (" the digits ")".
 std::string MensagemRetorno(std::string_view codigo, ModoConvenio modo);
 void acrescentaMensagemRetorno(std::string& linha, std::string_view codigo, ModoConvenio modo);
+// The same text, without a copy for the codes of the table: a view of the table's text, or of
+// `buffer` where the text is made for the code.
+std::string_view textoOcorrencia(std::string_view codigo, ModoConvenio modo, std::string& buffer);
 
 // "Último LOG gerado": the lines of log.txt as they are.
-Resultado<ResultadoRelatorio> relatorioLogRetorno(const TabelaParametros& parametros, CorpoRelatorio& corpo);
+DesfechoRelatorio montaLogRetorno(Construcao& c);
 
 } // namespace veldra

@@ -3,7 +3,7 @@
 #include "common/cp1252.h"
 #include "common/data.h"
 #include "data/parametros.h"
-#include "reports/executa_relatorio.h"
+#include "reports/escreve_relatorio.h"
 #include "tools/linha_comando.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@ std::string paraTerminal(std::string_view mensagem) {
 }
 
 SaidaFerramenta saida(const DesfechoRelatorio& d) {
-    SaidaFerramenta s{d.pagina ? 0 : 1, {}, {}};
+    SaidaFerramenta s{d.completo ? 0 : 1, {}, {}};
     for (const auto& mensagem : d.mensagens) {
         s.erros.append(paraTerminal(mensagem)).push_back('\n');
     }
@@ -40,13 +40,13 @@ SaidaFerramenta executaPedido(const LinhaComando& linha, const Agora& agora, Cor
         return SaidaFerramenta{1, paraTerminal(carga.erro().mensagem()) + "\n", {}};
     }
     if (!linha.html) {
-        return saida(escreveRelatorio(linha.pedido, tabela, agora, saidaPadrao));
+        return saida(escreveCorpo(linha.pedido, tabela, agora, saidaPadrao));
     }
     // With --html the body goes to a work file beside the page, as relatorio.tmp does for the
     // desktop program.
     std::filesystem::path corpo = *linha.html;
     corpo += ".corpo.tmp";
-    return saida(geraRelatorio(linha.pedido, tabela, agora, ArquivosRelatorio{corpo, *linha.html}));
+    return saida(escreveRelatorio(linha.pedido, tabela, agora, ArquivosRelatorio{corpo, *linha.html}));
 }
 
 // The local date and time of an instant, when it falls on a date the program can read (years

@@ -1,4 +1,4 @@
-// The page builder (montaPagina) over any body and title.
+// The page builder (escrevePagina) over any body and title.
 //
 // Input: the first byte chooses the page variant; then the title, 0x1E, the body file.
 // Rules: the page is the fixed opening, one page line per body line, the fixed closing; no
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const std::filesystem::path arquivoPagina = fuzz::pastaDoProcesso() / "Relatorio.html";
     fuzz::gravaArquivo(arquivoCorpo, corpo);
     const Agora agora{"07/12/2026", "14:05:33"};
-    const auto r = montaPagina(arquivoCorpo, arquivoPagina, titulo, agora, variante);
+    const auto r = escrevePagina(arquivoCorpo, arquivoPagina, titulo, agora, variante);
     VERIFICA(static_cast<bool>(r), r.erro().mensagem());
     VERIFICA(!std::filesystem::exists(arquivoCorpo), "corpo não apagado");
 

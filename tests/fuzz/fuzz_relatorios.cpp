@@ -15,7 +15,7 @@
 #include "common/dinheiro.h"
 #include "common/texto.h"
 #include "data/registros.h"
-#include "reports/executa_relatorio.h"
+#include "reports/escreve_relatorio.h"
 #include "reports/pecas.h"
 #include "suporte_fuzz.h"
 
@@ -80,7 +80,7 @@ void verificaListagem(const PedidoRelatorio& p, const DesfechoRelatorio& d, std:
                       const Pasta& pasta) {
     const auto intervalo = pecas::lePeriodo({p.de, p.ate});
     if (!intervalo) {
-        VERIFICA(!d.pagina, "página sem período");
+        VERIFICA(!d.completo, "página sem período");
         return;
     }
     Esperado e;
@@ -105,8 +105,8 @@ void verificaListagem(const PedidoRelatorio& p, const DesfechoRelatorio& d, std:
             e.total += reg.centavos();
         }
     }
-    VERIFICA(d.pagina == !e.erroDeData, "página e erro de data");
-    if (!d.pagina) {
+    VERIFICA(d.completo == !e.erroDeData, "página e erro de data");
+    if (!d.completo) {
         return;
     }
     const auto l = linhasDoCorpo(corpo);
@@ -126,7 +126,7 @@ void verificaAGerar(const PedidoRelatorio& p, const DesfechoRelatorio& d, std::s
     const bool porData = p.tipo == TipoRelatorio::AGerarData;
     const std::string data = porData ? CompletaData(p.data, anoDe(agora)) : std::string();
     if (porData && data.starts_with("99")) {
-        VERIFICA(!d.pagina, "página com data inválida");
+        VERIFICA(!d.completo, "página com data inválida");
         return;
     }
     Esperado e;
@@ -141,7 +141,7 @@ void verificaAGerar(const PedidoRelatorio& p, const DesfechoRelatorio& d, std::s
         }
     }
     // No entry: a message, and a page that holds only the head.
-    VERIFICA(d.pagina && d.mensagens.empty() == !e.valores.empty(), "página ou mensagem");
+    VERIFICA(d.completo && d.mensagens.empty() == !e.valores.empty(), "página ou mensagem");
     const auto l = linhasDoCorpo(corpo);
     if (e.valores.empty()) {
         VERIFICA(l.size() == 4, visivel(corpo));
@@ -158,7 +158,7 @@ void verificaAGerar(const PedidoRelatorio& p, const DesfechoRelatorio& d, std::s
 
 void verificaMovimento(const PedidoRelatorio& p, const DesfechoRelatorio& d, std::string_view corpo,
                        const Pasta& pasta, const TabelaParametros& tabela) {
-    VERIFICA(d.pagina, "movimento sem página");
+    VERIFICA(d.completo, "movimento sem página");
     Esperado e;
     for (const auto linha : fuzz::linhasDe(pasta.lancamentos)) {
         const RegLancamento reg = RegLancamento::ler(linha);
@@ -183,7 +183,7 @@ void verificaMovimento(const PedidoRelatorio& p, const DesfechoRelatorio& d, std
 
 void verificaExtrato(const PedidoRelatorio& p, const DesfechoRelatorio& d, std::string_view corpo,
                      const Pasta& pasta) {
-    if (!d.pagina) {
+    if (!d.completo) {
         return; // refused: no such client
     }
     Esperado e;
@@ -235,7 +235,7 @@ void verificaLucro(const PedidoRelatorio& p, const DesfechoRelatorio& d, std::st
                    const Pasta& pasta) {
     const auto intervalo = pecas::lePeriodo({p.de, p.ate});
     if (!intervalo) {
-        VERIFICA(!d.pagina, "página sem período");
+        VERIFICA(!d.completo, "página sem período");
         return;
     }
     Totais esperado;
@@ -257,8 +257,8 @@ void verificaLucro(const PedidoRelatorio& p, const DesfechoRelatorio& d, std::st
         esperado.pago += reg.situacao() == Situacao::Concluido ? reg.centavos() : 0;
         esperado.rejeitado += reg.situacao() == Situacao::Rejeitado ? reg.centavos() : 0;
     }
-    VERIFICA(d.pagina == !erroDeData, "página e erro de data");
-    if (!d.pagina) {
+    VERIFICA(d.completo == !erroDeData, "página e erro de data");
+    if (!d.completo) {
         return;
     }
     const auto l = linhasDoCorpo(corpo);
@@ -283,7 +283,7 @@ void verificaLucro(const PedidoRelatorio& p, const DesfechoRelatorio& d, std::st
 
 void verificaCadastro(const PedidoRelatorio& p, const DesfechoRelatorio& d, std::string_view corpo,
                       const Pasta& pasta) {
-    VERIFICA(d.pagina, "cadastro sem página");
+    VERIFICA(d.completo, "cadastro sem página");
     std::size_t n = 0;
     for (const auto linha :
          fuzz::linhasDe(p.tipo == TipoRelatorio::Clientes ? pasta.clientes : pasta.parametros)) {
@@ -297,8 +297,8 @@ void verificaCadastro(const PedidoRelatorio& p, const DesfechoRelatorio& d, std:
 }
 
 void verificaLog(const DesfechoRelatorio& d, std::string_view corpo, const Pasta& pasta) {
-    VERIFICA(d.pagina == pasta.temLog, "log");
-    if (d.pagina) {
+    VERIFICA(d.completo == pasta.temLog, "log");
+    if (d.completo) {
         VERIFICA(linhasDoCorpo(corpo).size() == fuzz::linhasDe(pasta.log).size(), visivel(corpo));
     }
 }
@@ -308,7 +308,7 @@ void verificaPagina(std::string_view corpo, const DesfechoRelatorio& d, TipoRela
     const auto arquivoCorpo = noFuzz("relatorio.tmp");
     const auto arquivoPagina = noFuzz("Relatorio.html");
     fuzz::gravaArquivo(arquivoCorpo, corpo);
-    const auto r = montaPagina(arquivoCorpo, arquivoPagina, d.titulo, agora, variantePagina(tipo));
+    const auto r = escrevePagina(arquivoCorpo, arquivoPagina, d.titulo, agora, variantePagina(tipo));
     VERIFICA(static_cast<bool>(r), r.erro().mensagem());
     const std::string pagina = fuzz::leArquivo(arquivoPagina);
     const std::size_t inicio = pagina.find("<PRE>\r\n") + 7;
@@ -381,12 +381,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
             pedido.removidos = removidos;
             pedido.arquivo = noFuzz("remessa.txt");
             CorpoEmTexto corpo;
-            const DesfechoRelatorio d = escreveRelatorio(pedido, tabela, agora, corpo);
+            const DesfechoRelatorio d = escreveCorpo(pedido, tabela, agora, corpo);
             for (const auto& m : d.mensagens) {
                 VERIFICA(!m.empty(), "mensagem vazia");
             }
-            VERIFICA(d.pagina || !d.mensagens.empty(), "sem página e sem mensagem");
-            if (!d.pagina) {
+            VERIFICA(d.completo || !d.mensagens.empty(), "sem página e sem mensagem");
+            if (!d.completo) {
                 continue;
             }
             const std::string texto = corpo.texto();

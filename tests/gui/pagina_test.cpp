@@ -45,8 +45,8 @@ protected:
         std::filesystem::create_directory(m_bin);
         qputenv("PATH", QByteArray::fromStdString(m_bin.string()));
         m_pasta.escreve("relatorio.tmp", corpoRelatorio());
-        ASSERT_TRUE(montaPagina(m_pasta / "relatorio.tmp", m_pagina, deUtf8(kTitulo),
-                                {"07/12/2026", "14:05:33"}, VariantePagina::JanelaPrincipal));
+        ASSERT_TRUE(escrevePagina(m_pasta / "relatorio.tmp", m_pagina, deUtf8(kTitulo),
+                                  {"07/12/2026", "14:05:33"}, VariantePagina::JanelaPrincipal));
         m_bytesPagina = m_pasta.le("Relatorio.html");
         m_janelas = std::make_unique<Janelas>(m_plataforma, m_pasta.caminho());
     }
@@ -171,8 +171,8 @@ TEST_F(PaginaPlataformaQt, OneWindowReusedAndEscapeClosesIt) {
     EXPECT_FALSE(janelaPagina().isVisible());
 
     m_pasta.escreve("relatorio.tmp", "SEGUNDO RELATÓRIO\r\n"_w);
-    ASSERT_TRUE(montaPagina(m_pasta / "relatorio.tmp", m_pagina, "OUTRO", {"08/12/2026", "09:00:00"},
-                            VariantePagina::Extrato));
+    ASSERT_TRUE(escrevePagina(m_pasta / "relatorio.tmp", m_pagina, "OUTRO", {"08/12/2026", "09:00:00"},
+                              VariantePagina::Extrato));
     m_plataforma.abrePagina(m_pagina, "OUTRO");
     ASSERT_TRUE(QTest::qWaitFor([&] { return janelaPagina().isVisible(); }));
     EXPECT_EQ(janelaPagina().windowTitle(), "OUTRO");
@@ -198,8 +198,8 @@ TEST_F(PaginaPlataformaQt, LateFailureOfAnEarlierOpeningIsIgnored) {
     std::filesystem::remove(m_pasta / "argumento");
     const auto outra = m_pasta / "Outro.html";
     m_pasta.escreve("relatorio.tmp", "SEGUNDO RELATÓRIO\r\n"_w);
-    ASSERT_TRUE(montaPagina(m_pasta / "relatorio.tmp", outra, "OUTRO", {"08/12/2026", "09:00:00"},
-                            VariantePagina::Extrato));
+    ASSERT_TRUE(escrevePagina(m_pasta / "relatorio.tmp", outra, "OUTRO", {"08/12/2026", "09:00:00"},
+                              VariantePagina::Extrato));
     m_plataforma.abrePagina(outra, "OUTRO");
     ASSERT_TRUE(QTest::qWaitFor([&] { return janelaPagina().isVisible(); }));
     EXPECT_EQ(janelaPagina().windowTitle(), "OUTRO");

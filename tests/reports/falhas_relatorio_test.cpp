@@ -1,4 +1,4 @@
-// The fault table of a report run (geraRelatorioNaPasta, what the main window calls): a
+// The fault table of a report run (escreveRelatorioNaPasta, what the main window calls): a
 // program folder where relatorio.tmp or Relatorio.html cannot be written, a data file gone,
 // turned into a folder or unreadable, a full disk under the page. The message names the
 // file, the previous page stays whole, nothing is left behind, and the next run works.
@@ -8,7 +8,7 @@
 #include "falhas.h"
 #include "parametros_teste.h"
 #include "pasta_teste.h"
-#include "reports/executa_relatorio.h"
+#include "reports/escreve_relatorio.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -57,12 +57,12 @@ protected:
                        const PedidoRelatorio& p, const std::function<void()>& remove) {
         EXPECT_EQ(testes::retrato(pasta), antes);
         remove();
-        EXPECT_FALSE(d.pagina);
+        EXPECT_FALSE(d.completo);
         EXPECT_EQ(d.arquivoPagina, fs::path());
         ASSERT_EQ(d.mensagens.size(), 1u);
         EXPECT_EQ(paraUtf8(d.mensagens[0]), mensagem);
-        const DesfechoRelatorio depois = geraRelatorioNaPasta(p, m_tabela, kAgora, pasta);
-        EXPECT_TRUE(depois.pagina) << (depois.mensagens.empty() ? "" : paraUtf8(depois.mensagens[0]));
+        const DesfechoRelatorio depois = escreveRelatorioNaPasta(p, m_tabela, kAgora, pasta);
+        EXPECT_TRUE(depois.completo) << (depois.mensagens.empty() ? "" : paraUtf8(depois.mensagens[0]));
         EXPECT_NE(leTudo(pasta / "Relatorio.html"), kPaginaAnterior);
     }
 
@@ -79,7 +79,7 @@ TEST_F(FalhasRelatorio, ReadOnlyProgramFolder) {
     {
         testes::permissoes(pasta, 0555);
         testes::PermissoesValem valem(m_pasta.caminho());
-        d = geraRelatorioNaPasta(pedido(TipoRelatorio::Concluidos), m_tabela, kAgora, pasta);
+        d = escreveRelatorioNaPasta(pedido(TipoRelatorio::Concluidos), m_tabela, kAgora, pasta);
     }
     verificaFalha(
         d, "Não foi possível gravar o arquivo " + (pasta / "relatorio.tmp").string() + " (permissão negada).",
@@ -98,11 +98,11 @@ TEST_F(FalhasRelatorio, ReadOnlyFolderOfThePage) {
     {
         testes::permissoes(paginas, 0555);
         testes::PermissoesValem valem(m_pasta.caminho());
-        d = geraRelatorio(pedido(TipoRelatorio::Clientes), m_tabela, kAgora,
-                          ArquivosRelatorio{pasta / "relatorio.tmp", paginas / "Relatorio.html"});
+        d = escreveRelatorio(pedido(TipoRelatorio::Clientes), m_tabela, kAgora,
+                             ArquivosRelatorio{pasta / "relatorio.tmp", paginas / "Relatorio.html"});
     }
     testes::permissoes(paginas, 0755);
-    EXPECT_FALSE(d.pagina);
+    EXPECT_FALSE(d.completo);
     ASSERT_EQ(d.mensagens.size(), 1u);
     EXPECT_EQ(paraUtf8(d.mensagens[0]), "Não foi possível gravar o arquivo " +
                                             (paginas / "Relatorio.html").string() + " (permissão negada).");
@@ -159,7 +159,7 @@ TEST_F(FalhasRelatorio, DataFileDeletedFolderOrUnreadable) {
             DesfechoRelatorio d;
             {
                 testes::PermissoesValem valem(m_pasta.caminho());
-                d = geraRelatorioNaPasta(pedido(l.tipo), m_tabela, kAgora, pasta);
+                d = escreveRelatorioNaPasta(pedido(l.tipo), m_tabela, kAgora, pasta);
             }
             verificaFalha(d, mensagem, antes, pasta, pedido(l.tipo), [&] {
                 fs::remove_all(arquivo);
@@ -177,7 +177,7 @@ TEST_F(FalhasRelatorio, FullDiskUnderThePage) {
         const auto antes = testes::retrato(disco.pasta());
         disco.enche();
         const DesfechoRelatorio d =
-            geraRelatorioNaPasta(pedido(tipo), m_tabela, kAgora, disco.pasta(), disco.antesDeRenomear());
+            escreveRelatorioNaPasta(pedido(tipo), m_tabela, kAgora, disco.pasta(), disco.antesDeRenomear());
         // A real full disk stops at the body, the first file written; the seam at the page.
         const std::string esperada =
             disco.real()
@@ -197,11 +197,11 @@ TEST_F(FalhasRelatorio, FullDiskUnderThePageAlone) {
     testes::gravaTudo(disco.pasta() / "Relatorio.html", kPaginaAnterior);
     disco.enche();
     const DesfechoRelatorio d =
-        geraRelatorio(pedido(TipoRelatorio::Todos), m_tabela, kAgora,
-                      ArquivosRelatorio{pasta / "relatorio.tmp", disco.pasta() / "Relatorio.html"},
-                      disco.antesDeRenomear());
+        escreveRelatorio(pedido(TipoRelatorio::Todos), m_tabela, kAgora,
+                         ArquivosRelatorio{pasta / "relatorio.tmp", disco.pasta() / "Relatorio.html"},
+                         disco.antesDeRenomear());
     disco.esvazia();
-    EXPECT_FALSE(d.pagina);
+    EXPECT_FALSE(d.completo);
     ASSERT_EQ(d.mensagens.size(), 1u);
     EXPECT_EQ(paraUtf8(d.mensagens[0]),
               "Não foi possível " + std::string(disco.real() ? "gravar" : "substituir") + " o arquivo " +

@@ -9,7 +9,7 @@
 #include "parametros_teste.h"
 #include "pasta_teste.h"
 #include "processo.h"
-#include "reports/executa_relatorio.h"
+#include "reports/escreve_relatorio.h"
 #include "tools/gerador.h"
 
 #include <cstdlib>
@@ -101,8 +101,8 @@ TEST_F(Limites, EveryReportEndsWithLinesOfItsOwnWidth) {
         p.ate = "31/01/2026";
         p.cliente = "ANA";
         p.arquivo = m_pasta / "remessa.rem";
-        const DesfechoRelatorio d = geraRelatorioNaPasta(p, m_tabela, kAgora, m_pasta.caminho());
-        ASSERT_EQ(d.pagina, c.pagina) << (d.mensagens.empty() ? "" : paraUtf8(d.mensagens[0]));
+        const DesfechoRelatorio d = escreveRelatorioNaPasta(p, m_tabela, kAgora, m_pasta.caminho());
+        ASSERT_EQ(d.completo, c.pagina) << (d.mensagens.empty() ? "" : paraUtf8(d.mensagens[0]));
         if (!c.pagina) {
             EXPECT_EQ(d.mensagens, std::vector<std::string>{deUtf8(c.trecho)});
             continue;

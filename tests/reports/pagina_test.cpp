@@ -44,7 +44,7 @@ protected:
 TEST_F(Pagina, EscapesMarkupOfBodyAndTitleAndKeepsOtherBytes) {
     testes::gravaTudo(m_corpo,
                       std::string("A & B <script>x</script>\r\n") + std::string("AÇÃO > 1\r\n"_w) + "\r\n");
-    ASSERT_TRUE(montaPagina(m_corpo, m_pagina, "T&C <i>", kAgora, VariantePagina::JanelaPrincipal));
+    ASSERT_TRUE(escrevePagina(m_corpo, m_pagina, "T&C <i>", kAgora, VariantePagina::JanelaPrincipal));
     EXPECT_EQ(leTudo(m_pagina), abertura("T&amp;C &lt;i&gt;", false) +
                                     "A &amp; B &lt;script&gt;x&lt;/script&gt;\r\n" +
                                     std::string("AÇÃO &gt; 1\r\n"_w) + "\r\n" + kFechamento);
@@ -55,16 +55,16 @@ TEST_F(Pagina, EscapesMarkupOfBodyAndTitleAndKeepsOtherBytes) {
 // title or of a body line may break a page line.
 TEST_F(Pagina, ControlBytesOfBodyAndTitleBecomeBlanks) {
     testes::gravaTudo(m_corpo, std::string("ANA\rMARIA <b>\r\nJOSE\0SILVA\tX\x7f\r\n", 30));
-    ASSERT_TRUE(montaPagina(m_corpo, m_pagina, std::string("EMPRESA\r\n<script>\0", 18), kAgora,
-                            VariantePagina::JanelaPrincipal));
+    ASSERT_TRUE(escrevePagina(m_corpo, m_pagina, std::string("EMPRESA\r\n<script>\0", 18), kAgora,
+                              VariantePagina::JanelaPrincipal));
     EXPECT_EQ(leTudo(m_pagina), abertura("EMPRESA  &lt;script&gt; ", false) + "ANA MARIA &lt;b&gt;\r\n" +
                                     "JOSE SILVA X \r\n" + kFechamento);
 }
 
 TEST_F(Pagina, EmptyBodyGivesOnlyTheOpeningAndClosingLines) {
     testes::gravaTudo(m_corpo, "");
-    ASSERT_TRUE(montaPagina(m_corpo, m_pagina, "VELDRA 9  - TRATAMENTO DE RETORNO", kAgora,
-                            VariantePagina::JanelaPrincipal));
+    ASSERT_TRUE(escrevePagina(m_corpo, m_pagina, "VELDRA 9  - TRATAMENTO DE RETORNO", kAgora,
+                              VariantePagina::JanelaPrincipal));
     const std::string pagina = leTudo(m_pagina);
     EXPECT_EQ(pagina, abertura("VELDRA 9  - TRATAMENTO DE RETORNO", false) + kFechamento);
     EXPECT_EQ(std::count(pagina.begin(), pagina.end(), '\n'), 16); // 12 opening lines, 4 closing ones
@@ -72,13 +72,13 @@ TEST_F(Pagina, EmptyBodyGivesOnlyTheOpeningAndClosingLines) {
 
 TEST_F(Pagina, StatementVariantHasItsOwnNameAndNoGeradoEm) {
     testes::gravaTudo(m_corpo, "linha\r\n");
-    ASSERT_TRUE(montaPagina(m_corpo, m_pagina, "VELDRA9 - CLIENTE DE X", kAgora, VariantePagina::Extrato));
+    ASSERT_TRUE(escrevePagina(m_corpo, m_pagina, "VELDRA9 - CLIENTE DE X", kAgora, VariantePagina::Extrato));
     EXPECT_EQ(leTudo(m_pagina), abertura("VELDRA9 - CLIENTE DE X", true) + "linha\r\n" + kFechamento);
 }
 
 TEST_F(Pagina, MissingBodyLeavesThePreviousPageWhole) {
     testes::gravaTudo(m_pagina, "anterior");
-    const auto r = montaPagina(m_corpo, m_pagina, "T", kAgora, VariantePagina::JanelaPrincipal);
+    const auto r = escrevePagina(m_corpo, m_pagina, "T", kAgora, VariantePagina::JanelaPrincipal);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.erro().tipo, Erro::Tipo::Abrir);
     EXPECT_EQ(leTudo(m_pagina), "anterior");
@@ -88,8 +88,8 @@ TEST_F(Pagina, MissingBodyLeavesThePreviousPageWhole) {
 TEST_F(Pagina, FailureBeforeTheRenameLeavesThePreviousPageAndTheBody) {
     testes::gravaTudo(m_pagina, "anterior");
     testes::gravaTudo(m_corpo, "linha\r\n");
-    const auto r = montaPagina(m_corpo, m_pagina, "T", kAgora, VariantePagina::JanelaPrincipal,
-                               [](const std::filesystem::path&) { return false; });
+    const auto r = escrevePagina(m_corpo, m_pagina, "T", kAgora, VariantePagina::JanelaPrincipal,
+                                 [](const std::filesystem::path&) { return false; });
     ASSERT_FALSE(r);
     EXPECT_EQ(r.erro().tipo, Erro::Tipo::Substituir);
     EXPECT_EQ(leTudo(m_pagina), "anterior");
@@ -99,7 +99,7 @@ TEST_F(Pagina, FailureBeforeTheRenameLeavesThePreviousPageAndTheBody) {
 
 TEST_F(Pagina, BodyLinesEndedByLineFeedOnlyBecomeCrLf) {
     testes::gravaTudo(m_corpo, "a\nb");
-    ASSERT_TRUE(montaPagina(m_corpo, m_pagina, "T", kAgora, VariantePagina::JanelaPrincipal));
+    ASSERT_TRUE(escrevePagina(m_corpo, m_pagina, "T", kAgora, VariantePagina::JanelaPrincipal));
     EXPECT_EQ(leTudo(m_pagina), abertura("T", false) + "a\r\nb\r\n" + kFechamento);
 }
 

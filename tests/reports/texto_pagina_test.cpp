@@ -1,7 +1,7 @@
 #include "common/cp1252.h"
-#include "desktop/texto_pagina.h"
 #include "pasta_teste.h"
 #include "reports/pagina.h"
+#include "reports/texto_pagina.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,9 @@ TEST(TextoPagina, ReportPageReadsBackAsItsHeadingAndBody) {
                             "   \"AÇÚCAR\" > 10\r\n"
                             "Total  R$ 1.234,56\r\n"_w);
     pasta.escreve("relatorio.tmp", corpo);
-    ASSERT_TRUE(montaPagina(pasta / "relatorio.tmp", pasta / "Relatorio.html",
-                            "VELDRA 9  - LANÇAMENTOS <CONCLUÍDOS>"_w, {"07/12/2026", "14:05:33"},
-                            VariantePagina::JanelaPrincipal));
+    ASSERT_TRUE(escrevePagina(pasta / "relatorio.tmp", pasta / "Relatorio.html",
+                              "VELDRA 9  - LANÇAMENTOS <CONCLUÍDOS>"_w, {"07/12/2026", "14:05:33"},
+                              VariantePagina::JanelaPrincipal));
 
     const auto pagina = lePagina(pasta / "Relatorio.html");
     ASSERT_TRUE(pagina);
@@ -38,8 +38,8 @@ TEST(TextoPagina, ReportPageReadsBackAsItsHeadingAndBody) {
 TEST(TextoPagina, EmptyBodyLeavesTheHeadingAlone) {
     const testes::PastaTeste pasta;
     pasta.escreve("relatorio.tmp", "");
-    ASSERT_TRUE(montaPagina(pasta / "relatorio.tmp", pasta / "Relatorio.html", "EXTRATO",
-                            {"01/02/2026", "08:00:00"}, VariantePagina::Extrato));
+    ASSERT_TRUE(escrevePagina(pasta / "relatorio.tmp", pasta / "Relatorio.html", "EXTRATO",
+                              {"01/02/2026", "08:00:00"}, VariantePagina::Extrato));
     EXPECT_EQ(textoRelatorio(pasta.le("Relatorio.html")),
               "VELDRA9 - RELATORIOS\nEXTRATO  01/02/2026   08:00:00\n\n");
 }

@@ -1,4 +1,4 @@
-#include "desktop/texto_pagina.h"
+#include "reports/texto_pagina.h"
 
 #include "data/blocos_arquivo.h"
 

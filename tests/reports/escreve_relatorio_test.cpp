@@ -4,7 +4,7 @@
 #include "data/parametros.h"
 #include "parametros_teste.h"
 #include "pasta_teste.h"
-#include "reports/executa_relatorio.h"
+#include "reports/escreve_relatorio.h"
 #include "reports/extrato_cliente.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ protected:
     }
 
     DesfechoRelatorio gera(const PedidoRelatorio& p, const AntesDeRenomear& antesDeRenomear = {}) {
-        return geraRelatorioNaPasta(p, m_tabela, kAgora, m_pasta.caminho(), antesDeRenomear);
+        return escreveRelatorioNaPasta(p, m_tabela, kAgora, m_pasta.caminho(), antesDeRenomear);
     }
 
     // Nothing of the run is left in the folder but the page.
@@ -67,7 +67,7 @@ TEST_F(ExecutaRelatorio, WritesThePageAndDeletesTheBody) {
     p.de = "01/01/2026";
     p.ate = "31/01/2026";
     const DesfechoRelatorio d = gera(p);
-    EXPECT_TRUE(d.pagina);
+    EXPECT_TRUE(d.completo);
     EXPECT_EQ(d.arquivoPagina, m_pagina);
     EXPECT_EQ(d.mensagens, std::vector<std::string>{});
     EXPECT_EQ(d.titulo, "VELDRA 9 - LANÇAMENTOS CONCLUÍDOS DE EMPRESA"_w);
@@ -83,7 +83,7 @@ TEST_F(ExecutaRelatorio, ClientStatementHasItsOwnPage) {
     PedidoRelatorio p = pedido(TipoRelatorio::Cliente);
     p.cliente = "  ANA ";
     const DesfechoRelatorio d = gera(p);
-    ASSERT_TRUE(d.pagina);
+    ASSERT_TRUE(d.completo);
     const std::string html = leTudo(m_pagina);
     EXPECT_NE(
         html.find(
@@ -97,7 +97,7 @@ TEST_F(ExecutaRelatorio, MessageBeforeThePageAndTheNewEventDate) {
     PedidoRelatorio p = pedido(TipoRelatorio::AGerarData);
     p.data = "0601";
     const DesfechoRelatorio d = gera(p);
-    EXPECT_TRUE(d.pagina);
+    EXPECT_TRUE(d.completo);
     EXPECT_EQ(d.mensagens, uma("Não existem lançamentos para 06/01/2026"_w));
     EXPECT_EQ(d.dataEvento, "06/01/2026");
     EXPECT_NE(leTudo(m_pagina).find("VELDRA 9  - LANÇAMENTOS PARA 06/01/2026 Gerado em"_w),
@@ -107,8 +107,8 @@ TEST_F(ExecutaRelatorio, MessageBeforeThePageAndTheNewEventDate) {
 
 TEST_F(ExecutaRelatorio, EventDateOfAGerarTodosIsTodayWhenNotGiven) {
     CorpoEmTexto corpo;
-    const DesfechoRelatorio d = escreveRelatorio(pedido(TipoRelatorio::AGerarTodos), m_tabela, kAgora, corpo);
-    EXPECT_TRUE(d.pagina);
+    const DesfechoRelatorio d = escreveCorpo(pedido(TipoRelatorio::AGerarTodos), m_tabela, kAgora, corpo);
+    EXPECT_TRUE(d.completo);
     EXPECT_NE(corpo.texto().find("Movimento de 07/12/2026  com 2 lançamentos. "_w), std::string::npos);
 }
 
@@ -140,7 +140,7 @@ TEST_F(ExecutaRelatorio, NoPageLeavesThePreviousPageUntouched) {
     };
     for (const auto& [p, mensagem] : casos) {
         const DesfechoRelatorio d = gera(p);
-        EXPECT_FALSE(d.pagina) << mensagem;
+        EXPECT_FALSE(d.completo) << mensagem;
         EXPECT_EQ(d.arquivoPagina, fs::path());
         EXPECT_EQ(d.mensagens, uma(mensagem));
         EXPECT_EQ(leTudo(m_pagina), kPaginaAnterior) << mensagem;
@@ -180,8 +180,8 @@ TEST_F(ExecutaRelatorio, ReportThatStopsMidwayLeavesNoBody) {
     p.de = "01/01/2026";
     p.ate = "31/01/2026";
     CorpoEmTexto corpo;
-    const DesfechoRelatorio d = escreveRelatorio(p, m_tabela, kAgora, corpo);
-    EXPECT_FALSE(d.pagina);
+    const DesfechoRelatorio d = escreveCorpo(p, m_tabela, kAgora, corpo);
+    EXPECT_FALSE(d.completo);
     EXPECT_EQ(d.mensagens, uma("Data inválida na linha 2 de Veldra3.bin: \"31/02/2026\""_w));
     EXPECT_EQ(corpo.texto(), "");
     const DesfechoRelatorio naPasta = gera(p);
@@ -196,7 +196,7 @@ TEST_F(ExecutaRelatorio, FailureBeforeTheRenameOfThePageKeepsThePreviousOne) {
         vistoAntesDeRenomear = leTudo(trabalho);
         return false;
     });
-    EXPECT_FALSE(d.pagina);
+    EXPECT_FALSE(d.completo);
     ASSERT_EQ(d.mensagens.size(), 1u);
     EXPECT_NE(d.mensagens[0].find(m_pagina.string()), std::string::npos) << d.mensagens[0];
     EXPECT_TRUE(vistoAntesDeRenomear.ends_with("</html>\r\n")) << "the whole page was written first";
@@ -207,7 +207,7 @@ TEST_F(ExecutaRelatorio, FailureBeforeTheRenameOfThePageKeepsThePreviousOne) {
 TEST_F(ExecutaRelatorio, PageOfAnotherLetterCaseIsReplacedNotDoubled) {
     fs::rename(m_pagina, m_pasta / "RELATORIO.HTML");
     const DesfechoRelatorio d = gera(pedido(TipoRelatorio::Grupos));
-    ASSERT_TRUE(d.pagina);
+    ASSERT_TRUE(d.completo);
     EXPECT_EQ(d.arquivoPagina, m_pasta / "RELATORIO.HTML");
     EXPECT_FALSE(fs::exists(m_pagina));
     EXPECT_NE(leTudo(m_pasta / "RELATORIO.HTML").find("VELDRA 9  - GRUPOS CADASTRADOS"), std::string::npos);
@@ -217,8 +217,8 @@ TEST_F(ExecutaRelatorio, RefusalWritesNothing) {
     PedidoRelatorio p = pedido(TipoRelatorio::Cliente);
     p.cliente = "MARIA";
     CorpoEmTexto corpo;
-    const DesfechoRelatorio d = escreveRelatorio(p, m_tabela, kAgora, corpo);
-    EXPECT_FALSE(d.pagina);
+    const DesfechoRelatorio d = escreveCorpo(p, m_tabela, kAgora, corpo);
+    EXPECT_FALSE(d.completo);
     EXPECT_EQ(d.titulo, "");
     EXPECT_EQ(corpo.texto(), "");
 }
