@@ -1,8 +1,8 @@
 # Shared by ./run and ./test: installs the Debian packages that are missing.
 # shellcheck shell=bash
 
-# What every build needs.
-PACOTES_COMPILACAO=(cmake ninja-build g++)
+# What every build needs: libxlsxwriter-dev writes the spreadsheets, pkg-config finds it.
+PACOTES_COMPILACAO=(cmake ninja-build g++ pkg-config libxlsxwriter-dev)
 PACOTES_BASE=("${PACOTES_COMPILACAO[@]}" libgtest-dev libgmock-dev clang-format)
 # libxcb1-dev and pkg-config: the single-instance lookup talks to X11 through libxcb;
 # qt6-translations-l10n: Qt's own dialogs in Portuguese; fonts-dejavu-core: the fallback of

@@ -4,7 +4,7 @@ namespace veldra {
 
 namespace {
 
-void acrescentaUtf8(std::string& saida, char32_t c) {
+void acrescentaCodigo(std::string& saida, char32_t c) {
     if (c < 0x80) {
         saida.push_back(static_cast<char>(c));
     } else if (c < 0x800) {
@@ -63,12 +63,23 @@ char32_t codigoUnicode(unsigned char byte) {
     return byte;
 }
 
+void acrescentaUtf8(std::string& saida, std::string_view cp1252) {
+    std::size_t copiado = 0;
+    for (std::size_t i = 0; i < cp1252.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(cp1252[i]);
+        if (byte >= 0x80) {
+            saida.append(cp1252.substr(copiado, i - copiado));
+            acrescentaCodigo(saida, codigoUnicode(byte));
+            copiado = i + 1;
+        }
+    }
+    saida.append(cp1252.substr(copiado));
+}
+
 std::string paraUtf8(std::string_view cp1252) {
     std::string saida;
     saida.reserve(cp1252.size() + cp1252.size() / 8);
-    for (const char ch : cp1252) {
-        acrescentaUtf8(saida, codigoUnicode(static_cast<unsigned char>(ch)));
-    }
+    acrescentaUtf8(saida, cp1252);
     return saida;
 }
 

@@ -37,6 +37,8 @@ constexpr int byteCp1252(char32_t c) {
 }
 
 std::string paraUtf8(std::string_view cp1252);
+// The same, appended to `saida` (runs of ASCII bytes are copied as they are).
+void acrescentaUtf8(std::string& saida, std::string_view cp1252);
 
 // UTF-8 to Windows-1252. A character the code page cannot hold becomes '?'; a byte that
 // is not part of valid UTF-8 is taken as a Windows-1252 byte, so text that already was

@@ -122,6 +122,22 @@ Resultado<void> SubstituicaoArquivo::conclui() {
     return {};
 }
 
+Resultado<void> concluiSubstituicao(const std::filesystem::path& alvo, const std::filesystem::path& trabalho,
+                                    const AntesDeRenomear& antesDeRenomear) {
+    const int fd = abreCaminho(trabalho, O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        return Erro::doSistema(Erro::Tipo::Gravar, alvo, errno);
+    }
+    // The work file is handed to the replacement, which flushes, renames or removes it.
+    SubstituicaoArquivo substituicao(alvo, trabalho, fd, antesDeRenomear);
+    return substituicao.conclui();
+}
+
+std::filesystem::path trabalhoAoLado(const std::filesystem::path& alvo) {
+    std::filesystem::path trabalho = alvo.parent_path();
+    return trabalho / ("." + alvo.filename().string() + ".tmp");
+}
+
 Resultado<void> substituiArquivo(const std::filesystem::path& alvo, const std::filesystem::path& trabalho,
                                  std::string_view conteudo, const AntesDeRenomear& antesDeRenomear) {
     auto substituicao = SubstituicaoArquivo::inicia(alvo, trabalho, antesDeRenomear);

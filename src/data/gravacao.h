@@ -41,6 +41,9 @@ public:
     Resultado<void> conclui();
 
 private:
+    friend Resultado<void> concluiSubstituicao(const std::filesystem::path& alvo,
+                                               const std::filesystem::path& trabalho,
+                                               const AntesDeRenomear& antesDeRenomear);
     SubstituicaoArquivo(std::filesystem::path alvo, std::filesystem::path trabalho, int descritor,
                         AntesDeRenomear antesDeRenomear);
     Erro falha(Erro::Tipo tipo, const std::filesystem::path& arquivo);
@@ -50,6 +53,15 @@ private:
     int m_descritor;
     AntesDeRenomear m_antesDeRenomear;
 };
+
+// The last step of a replacement whose work file another writer made whole (a library that
+// writes to a file name): the work file is flushed to disk and renamed over `alvo`. On
+// failure the work file is removed and `alvo` is left as it was.
+Resultado<void> concluiSubstituicao(const std::filesystem::path& alvo, const std::filesystem::path& trabalho,
+                                    const AntesDeRenomear& antesDeRenomear = {});
+
+// A work file beside `alvo`, in the same folder: ".NAME.tmp", hidden from a file dialog.
+std::filesystem::path trabalhoAoLado(const std::filesystem::path& alvo);
 
 // Writes every byte to an open file descriptor, again after a write a signal interrupted.
 // False, with errno set, when a write fails.

@@ -36,6 +36,14 @@ public:
         }
     }
 
+    // Bytes as they are, no line end added, nothing changed (a file that is not text).
+    void brutos(std::string_view bytes) {
+        m_buffer.append(bytes);
+        if (m_buffer.size() >= m_limite) {
+            descarrega();
+        }
+    }
+
     // Hands what is still buffered to the destination; the first failure of any write.
     Resultado<void> conclui();
     // Drops what is still buffered (a report that stopped with an error).

@@ -1,10 +1,7 @@
 #include "reports/escreve_relatorio.h"
 
-#include "data/arquivos.h"
 #include "reports/formato_texto.h"
 #include "reports/monta_relatorio.h"
-
-#include <memory>
 
 namespace veldra {
 
@@ -27,9 +24,20 @@ DesfechoRelatorio escreveCorpo(const PedidoRelatorio& pedido, const TabelaParame
     return d;
 }
 
-ArquivosRelatorio ArquivosRelatorio::daPasta(const std::filesystem::path& pastaPrograma) {
-    return {localizaArquivo(pastaPrograma, "relatorio.tmp"),
-            localizaArquivo(pastaPrograma, "Relatorio.html")};
+DesfechoRelatorio escreveSaidas(const PedidoRelatorio& pedido, const TabelaParametros& tabela,
+                                const Agora& agora, std::span<SaidaEmArquivo* const> saidas) {
+    SaidasRelatorio todas(std::vector<SaidaRelatorio*>(saidas.begin(), saidas.end()));
+    DesfechoRelatorio d = montaRelatorio(pedido, tabela, agora, todas);
+    if (!d.completo) {
+        return d;
+    }
+    for (SaidaEmArquivo* saida : saidas) {
+        if (auto r = saida->conclui(); !r) {
+            d.mensagens.push_back(r.erro().mensagem());
+            d.completo = false;
+        }
+    }
+    return d;
 }
 
 DesfechoRelatorio escreveRelatorio(const PedidoRelatorio& pedido, const TabelaParametros& tabela,
@@ -38,24 +46,15 @@ DesfechoRelatorio escreveRelatorio(const PedidoRelatorio& pedido, const TabelaPa
     if (auto recusa = recusaRelatorio(pedido, tabela)) {
         return DesfechoRelatorio::interrompido(std::move(*recusa));
     }
-    auto corpo = CorpoEmDescritor::criaArquivo(arquivos.corpo);
-    if (!corpo) {
-        return DesfechoRelatorio::interrompido(corpo.erro().mensagem());
+    auto pagina = criaSaidaPagina(arquivos, variantePagina(pedido.tipo), antesDeRenomear);
+    if (!pagina) {
+        return DesfechoRelatorio::interrompido(pagina.erro().mensagem());
     }
-    DesfechoRelatorio d = escreveCorpo(pedido, tabela, agora, **corpo);
-    corpo->reset(); // closes the body file
+    SaidaEmArquivo* const saidas[] = {pagina->get()};
+    DesfechoRelatorio d = escreveSaidas(pedido, tabela, agora, saidas);
     if (d.completo) {
-        if (auto pagina = escrevePagina(arquivos.corpo, arquivos.pagina, d.titulo, agora,
-                                        variantePagina(pedido.tipo), antesDeRenomear);
-            !pagina) {
-            d.mensagens.push_back(pagina.erro().mensagem());
-            d.completo = false;
-        } else {
-            d.arquivoPagina = arquivos.pagina;
-        }
+        d.arquivoPagina = arquivos.pagina;
     }
-    // escrevePagina has deleted it after a whole page; after anything else it goes here.
-    (void)apagaArquivo(arquivos.corpo);
     return d;
 }
 

@@ -11,8 +11,10 @@
 #include "reports/pagina.h"
 #include "reports/pedido_relatorio.h"
 #include "reports/relatorio.h"
+#include "reports/saidas_arquivo.h"
 
 #include <filesystem>
+#include <span>
 
 namespace veldra {
 
@@ -24,14 +26,10 @@ VariantePagina variantePagina(TipoRelatorio tipo);
 DesfechoRelatorio escreveCorpo(const PedidoRelatorio& pedido, const TabelaParametros& tabela,
                                const Agora& agora, CorpoRelatorio& corpo);
 
-// Where the body and the page of a run go.
-struct ArquivosRelatorio {
-    std::filesystem::path corpo;  // created or emptied; deleted at the end of the run
-    std::filesystem::path pagina; // replaced only when a whole page was written
-
-    // relatorio.tmp and Relatorio.html of the program's folder (found in any letter case).
-    static ArquivosRelatorio daPasta(const std::filesystem::path& pastaPrograma);
-};
+// The report built once into every one of `saidas`; when it is complete each is made whole
+// (SaidaEmArquivo::conclui), and a failure is one more message; when it is not, each is dropped.
+DesfechoRelatorio escreveSaidas(const PedidoRelatorio& pedido, const TabelaParametros& tabela,
+                                const Agora& agora, std::span<SaidaEmArquivo* const> saidas);
 
 // The whole run: the refusal, the body to `arquivos.corpo`, the page from it to
 // `arquivos.pagina` (through a work file beside it and a rename, so that a failure leaves the

@@ -4,12 +4,14 @@
 #include "common/data.h"
 #include "data/parametros.h"
 #include "reports/escreve_relatorio.h"
+#include "reports/monta_relatorio.h"
 #include "tools/linha_comando.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <optional>
 
 namespace veldra {
@@ -34,19 +36,75 @@ SaidaFerramenta saida(const DesfechoRelatorio& d) {
     return s;
 }
 
+// Opens the outputs the command line asks for ("-": `saidaPadrao`); the body to `saidaPadrao`
+// when it asks for none.
+Resultado<std::vector<std::unique_ptr<SaidaEmArquivo>>> abreSaidas(const LinhaComando& linha,
+                                                                   CorpoRelatorio& saidaPadrao) {
+    std::vector<std::unique_ptr<SaidaEmArquivo>> saidas;
+    if (linha.html) {
+        // The body goes to a work file beside the page, as relatorio.tmp does for the desktop
+        // program.
+        std::filesystem::path corpo = *linha.html;
+        corpo += ".corpo.tmp";
+        auto pagina = criaSaidaPagina({corpo, *linha.html}, variantePagina(linha.pedido.tipo));
+        if (!pagina) {
+            return pagina.erro();
+        }
+        saidas.push_back(std::move(*pagina));
+    }
+    if (linha.texto) {
+        if (*linha.texto == "-") {
+            saidas.push_back(saidaTextoEm(saidaPadrao));
+        } else if (auto t = criaSaidaTexto(*linha.texto); t) {
+            saidas.push_back(std::move(*t));
+        } else {
+            return t.erro();
+        }
+    }
+    if (linha.csv) {
+        if (*linha.csv == "-") {
+            saidas.push_back(saidaCsvEm(saidaPadrao));
+        } else if (auto c = criaSaidaCsv(*linha.csv); c) {
+            saidas.push_back(std::move(*c));
+        } else {
+            return c.erro();
+        }
+    }
+    if (linha.xlsx) {
+        auto x = *linha.xlsx == "-" ? saidaXlsxEm(saidaPadrao) : criaSaidaXlsx(*linha.xlsx);
+        if (!x) {
+            return x.erro();
+        }
+        saidas.push_back(std::move(*x));
+    }
+    if (saidas.empty()) {
+        saidas.push_back(saidaTextoEm(saidaPadrao));
+    }
+    return saidas;
+}
+
 SaidaFerramenta executaPedido(const LinhaComando& linha, const Agora& agora, CorpoRelatorio& saidaPadrao) {
     TabelaParametros tabela;
     if (auto carga = carregaParametros(tabela, linha.pasta); !carga) {
         return SaidaFerramenta{1, paraTerminal(carga.erro().mensagem()) + "\n", {}};
     }
-    if (!linha.html) {
-        return saida(escreveCorpo(linha.pedido, tabela, agora, saidaPadrao));
+    if (auto recusa = recusaRelatorio(linha.pedido, tabela)) {
+        return saida(DesfechoRelatorio::interrompido(std::move(*recusa)));
     }
-    // With --html the body goes to a work file beside the page, as relatorio.tmp does for the
-    // desktop program.
-    std::filesystem::path corpo = *linha.html;
-    corpo += ".corpo.tmp";
-    return saida(escreveRelatorio(linha.pedido, tabela, agora, ArquivosRelatorio{corpo, *linha.html}));
+    auto saidas = abreSaidas(linha, saidaPadrao);
+    if (!saidas) {
+        return saida(DesfechoRelatorio::interrompido(saidas.erro().mensagem()));
+    }
+    std::vector<SaidaEmArquivo*> todas;
+    for (const auto& s : *saidas) {
+        todas.push_back(s.get());
+    }
+    const DesfechoRelatorio d = escreveSaidas(linha.pedido, tabela, agora, todas);
+    if (!d.completo) {
+        // What went to the standard output stops where the report stopped.
+        saidaPadrao.descarta();
+    }
+    return saida(d);
 }
 
 // The local date and time of an instant, when it falls on a date the program can read (years

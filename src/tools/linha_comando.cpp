@@ -7,15 +7,23 @@
 namespace veldra {
 
 const std::string_view kAjudaFerramenta =
-    R"(Uso: veldra9-relatorio [--pasta PASTA] [--html ARQUIVO] [--data-evento DD/MM/AAAA] RELATORIO ARGUMENTOS...
+    R"(Uso: veldra9-relatorio [--pasta PASTA] [--html ARQUIVO] [--texto ARQUIVO] [--csv ARQUIVO]
+                         [--xlsx ARQUIVO] [--data-evento DD/MM/AAAA] RELATORIO ARGUMENTOS...
 
 Gera um relatório do VELDRA 9 sem a janela do programa.
 
 Opções:
   --pasta PASTA        pasta do programa, onde está o Veldra1.bin (padrão: a pasta atual);
                        os arquivos de dados são os da pasta do parâmetro 16
-  --html ARQUIVO       grava a página completa do relatório em ARQUIVO; sem esta opção o
-                       texto do relatório vai para a saída padrão (Windows-1252, CR LF)
+  --html ARQUIVO       grava a página completa do relatório em ARQUIVO
+  --texto ARQUIVO      grava o texto do relatório (Windows-1252, CR LF) em ARQUIVO
+  --csv ARQUIVO        grava as linhas do relatório em CSV (UTF-8, ";" entre os campos,
+                       vírgula decimal), como as planilhas brasileiras o abrem
+  --xlsx ARQUIVO       grava o relatório como planilha do Excel/LibreOffice (.xlsx)
+                       Em --texto, --csv e --xlsx, ARQUIVO "-" é a saída padrão (só em uma
+                       delas). As opções podem ir juntas: o relatório é lido uma vez e cada
+                       arquivo só aparece, inteiro, quando o relatório termina. Sem nenhuma
+                       delas (nem --html), o texto do relatório vai para a saída padrão.
   --data-evento DATA   data do evento (DD/MM/AAAA) mostrada em "Movimento de" por
                        a-gerar-todos (padrão: hoje)
   --help               mostra este texto
@@ -99,7 +107,8 @@ std::variant<LinhaComando, ErroDeUso> leLinhaComando(const std::vector<std::stri
     std::size_t i = 0;
     while (i < argumentos.size() && argumentos[i].starts_with("--")) {
         const std::string& opcao = argumentos[i];
-        if (opcao != "--pasta" && opcao != "--html" && opcao != "--data-evento") {
+        if (opcao != "--pasta" && opcao != "--html" && opcao != "--texto" && opcao != "--csv" &&
+            opcao != "--xlsx" && opcao != "--data-evento") {
             return ErroDeUso{"Opção desconhecida: " + opcao + "."};
         }
         if (i + 1 >= argumentos.size()) {
@@ -111,9 +120,19 @@ std::variant<LinhaComando, ErroDeUso> leLinhaComando(const std::vector<std::stri
             linha.pasta = valor;
         } else if (opcao == "--html") {
             linha.html = std::filesystem::path(valor);
+        } else if (opcao == "--texto") {
+            linha.texto = std::filesystem::path(valor);
+        } else if (opcao == "--csv") {
+            linha.csv = std::filesystem::path(valor);
+        } else if (opcao == "--xlsx") {
+            linha.xlsx = std::filesystem::path(valor);
         } else {
             p.dataEvento = dataDoArgumento(valor);
         }
+    }
+    const int naSaidaPadrao = (linha.texto == "-") + (linha.csv == "-") + (linha.xlsx == "-");
+    if (naSaidaPadrao > 1) {
+        return ErroDeUso{"Só uma das saídas --texto, --csv e --xlsx pode ser a saída padrão (-)."};
     }
     if (i >= argumentos.size()) {
         return ErroDeUso{"Falta o nome do relatório."};

@@ -19,6 +19,11 @@ struct LinhaComando {
     bool ajuda = false;
     std::filesystem::path pasta = ".";
     std::optional<std::filesystem::path> html;
+    // The other outputs; "-" is the standard output. With none of them and no --html, the body
+    // goes to the standard output.
+    std::optional<std::filesystem::path> texto;
+    std::optional<std::filesystem::path> csv;
+    std::optional<std::filesystem::path> xlsx;
     PedidoRelatorio pedido;
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+
+// The rows as a CSV that Brazilian spreadsheets open without asking how: UTF-8 with a
+// byte-order mark, ";" between fields, CR LF line ends, the column names on the first line,
+// then one line per row and nothing else (no title, no totals). Money with a decimal comma and
+// no thousands dots ("-1234,56"), dates dd/mm/yyyy, a field quoted when it holds ";", a quote
+// or a line break. A report of several tables gives the first one, and those after it that
+// have the same columns (the batches of one remittance file).
+
+#include "reports/corpo.h"
+#include "reports/dados_relatorio.h"
+
+#include <string>
+#include <vector>
+
+namespace veldra {
+
+class FormatoCsv final : public SaidaRelatorio {
+public:
+    explicit FormatoCsv(CorpoRelatorio& destino) : m_destino(destino) {}
+
+    void inicia(const InfoRelatorio&) override {}
+    void tabela(const TabelaRelatorio& tabela) override;
+    void linha(std::span<const Valor> valores) override;
+    void itens(std::span<const ItemRelatorio>) override {}
+
+private:
+    void acrescentaCampo(std::string_view texto);
+
+    CorpoRelatorio& m_destino;
+    std::vector<ColunaRelatorio> m_colunas; // of the first table
+    bool m_escrevendo = false;              // the current table is written
+    std::string m_linha;
+    std::string m_campo;
+};
+
+} // namespace veldra
