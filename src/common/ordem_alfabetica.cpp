@@ -149,7 +149,36 @@ const std::array<Peso, 256>& tabela() {
     return t;
 }
 
+// What each byte becomes in a search: its base letters, or itself.
+std::array<std::string, 256> montaBusca() {
+    std::array<std::string, 256> t;
+    for (unsigned c = 0; c < 256; ++c) {
+        t[c] = std::string(1, static_cast<char>(c));
+    }
+    for (unsigned c = 'a'; c <= 'z'; ++c) {
+        t[c] = std::string(1, static_cast<char>(c - 'a' + 'A'));
+    }
+    for (const Letra& l : kLetras) {
+        t[l.maiuscula] = l.base;
+        t[minuscula(l.maiuscula)] = l.base;
+    }
+    for (const Letra& l : kOutrasLetras) {
+        t[l.maiuscula] = l.base;
+    }
+    return t;
+}
+
 } // namespace
+
+std::string textoDeBusca(std::string_view texto) {
+    static const std::array<std::string, 256> t = montaBusca();
+    std::string saida;
+    saida.reserve(texto.size());
+    for (const char c : texto) {
+        saida.append(t[static_cast<unsigned char>(c)]);
+    }
+    return saida;
+}
 
 std::string chaveOrdemAlfabetica(std::string_view texto) {
     const auto& t = tabela();

@@ -25,4 +25,10 @@ namespace veldra {
 // The key whose byte order (as unsigned bytes) is the alphabetical order above.
 std::string chaveOrdemAlfabetica(std::string_view texto);
 
+// The text as a search compares it, without regard to accents or letter case: each letter as
+// its base letters in upper case ("Â" is "A", "ç" is "C", "Æ" is "AE"), every other byte as it
+// is. A text holds another, for the search, when textoDeBusca of the one holds textoDeBusca of
+// the other.
+std::string textoDeBusca(std::string_view texto);
+
 } // namespace veldra

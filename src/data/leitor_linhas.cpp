@@ -19,7 +19,17 @@ Resultado<LeitorLinhas> LeitorLinhas::abre(const std::filesystem::path& arquivo,
     return LeitorLinhas(arquivo, std::move(*blocos));
 }
 
+void LeitorLinhas::acompanha(Andamento& andamento) {
+    m_andamento = &andamento;
+    std::error_code ec;
+    const auto tamanho = std::filesystem::file_size(m_arquivo, ec);
+    andamento.defineTotal(ec ? 0 : tamanho);
+}
+
 Erro LeitorLinhas::erro() const {
+    if (m_cancelado) {
+        return Erro::deConteudo(std::string("Operação cancelada."_w));
+    }
     if (m_blocos->alterado()) {
         return Erro::doSistema(Erro::Tipo::Alterado, m_arquivo, 0);
     }
@@ -47,6 +57,16 @@ bool LeitorLinhas::entrega(std::string_view& linha, std::string_view texto) {
     }
     linha = texto;
     ++m_numeroLinha;
+    if (m_andamento != nullptr && (m_numeroLinha & 0x3FFF) == 0) {
+        const std::uint64_t noBloco =
+            m_pos != nullptr ? static_cast<std::uint64_t>(m_pos - m_inicioBloco) : 0;
+        m_andamento->defineLidos(m_antesDoBloco + noBloco);
+        if (m_andamento->cancelado()) {
+            m_cancelado = true;
+            m_falhou = true;
+            return false;
+        }
+    }
     return true;
 }
 
@@ -90,8 +110,9 @@ bool LeitorLinhas::proxima(std::string_view& linha) {
             guarda(m_pos, m_fim);
             m_pos = m_fim;
         }
+        m_antesDoBloco += static_cast<std::uint64_t>(m_fim - m_inicioBloco);
         if (!m_blocos->proximo(m_pos, m_fim)) {
-            m_pos = m_fim = nullptr;
+            m_pos = m_fim = m_inicioBloco = nullptr;
             if (m_blocos->alterado() || m_blocos->codigoErro() != 0) {
                 m_falhou = true;
                 return false;
@@ -102,6 +123,7 @@ bool LeitorLinhas::proxima(std::string_view& linha) {
             m_partidaEntregue = true;
             return entrega(linha, m_partida);
         }
+        m_inicioBloco = m_pos;
     }
 }
 

@@ -5,6 +5,7 @@
 // the file's blocks, valid until the next call: no copy and no allocation per line.
 
 #include "common/erro.h"
+#include "data/andamento.h"
 #include "data/blocos_arquivo.h"
 
 #include <cstdint>
@@ -38,6 +39,11 @@ public:
     // (then falhou() is true and erro() holds it).
     bool proxima(std::string_view& linha);
 
+    // Tells `andamento` how far the reading has gone, every few thousand lines, and stops the
+    // reading as a failure (erro(): "Operação cancelada.") once it is cancelled.
+    void acompanha(Andamento& andamento);
+    bool cancelado() const { return m_cancelado; }
+
     // 1-based number of the line last handed out.
     std::uint64_t numeroLinha() const { return m_numeroLinha; }
     const std::filesystem::path& arquivo() const { return m_arquivo; }
@@ -60,6 +66,10 @@ private:
     bool m_linhaCortada = false;
     std::uint64_t m_numeroLinha = 0;
     bool m_falhou = false;
+    Andamento* m_andamento = nullptr;
+    const char* m_inicioBloco = nullptr;
+    std::uint64_t m_antesDoBloco = 0; // bytes of the blocks before the current one
+    bool m_cancelado = false;
 };
 
 // The longest line a reader takes whole: data lines are a few hundred bytes. The reports cut a

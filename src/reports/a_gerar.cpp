@@ -97,7 +97,7 @@ const LayoutTodos kLayoutTodos;
 // The two members differ in the date test, the columns, the title and the message for no
 // entries.
 DesfechoRelatorio aSerGerado(Construcao& c, std::string_view dataEvento, bool porData) {
-    auto leitor = abreDados(c.parametros, kArquivoLancamentos);
+    auto leitor = c.abreDados(kArquivoLancamentos);
     if (!leitor) {
         return falhou(leitor.erro());
     }

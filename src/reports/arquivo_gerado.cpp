@@ -67,11 +67,10 @@ void dataAaaammdd(std::string& saida, std::string_view l, std::size_t inicio) {
 } // namespace
 
 DesfechoRelatorio montaArquivoGerado(Construcao& c, const std::filesystem::path& arquivo) {
-    auto leitor = LeitorLinhas::abre(arquivo);
+    auto leitor = c.abre(arquivo);
     if (!leitor) {
         return falhou(leitor.erro());
     }
-    leitor->limitaLinhas(kLimiteLinha);
     DesfechoRelatorio desfecho = c.inicia(std::string("VELDRA 9  - Relatório de arquivo gerado"_w));
     bool emTabela = false;
     const auto semCabecalho = [&] {

@@ -126,7 +126,7 @@ std::string titulo(Cadastro cadastro, const TabelaParametros& parametros) {
 
 DesfechoRelatorio montaCadastro(Construcao& c, Cadastro cadastro) {
     const Membro m = membro(cadastro);
-    auto leitor = abreDados(c.parametros, m.arquivo);
+    auto leitor = c.abreDados(m.arquivo);
     if (!leitor) {
         return falhou(leitor.erro());
     }

@@ -4,11 +4,15 @@
 // its rows go to and the description every output carries. Internal to the reports.
 
 #include "common/erro.h"
+#include "data/andamento.h"
+#include "data/leitor_linhas.h"
 #include "data/parametros.h"
 #include "reports/dados_relatorio.h"
 #include "reports/relatorio.h"
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace veldra {
 
@@ -18,6 +22,24 @@ struct Construcao {
     SaidaRelatorio& saida;
     // Filled by the entry point (agreement, inputs, now); the builder gives the title.
     InfoRelatorio& info;
+    // Where the reading tells its progress and learns that the user cancelled; none: no one asks.
+    Andamento* andamento = nullptr;
+
+    // A file the report reads: its lines cut at kLimiteLinha, its progress told.
+    Resultado<LeitorLinhas> abre(const std::filesystem::path& arquivo) const {
+        auto leitor = LeitorLinhas::abre(arquivo);
+        if (leitor) {
+            leitor->limitaLinhas(kLimiteLinha);
+            if (andamento != nullptr) {
+                leitor->acompanha(*andamento);
+            }
+        }
+        return leitor;
+    }
+    // A data file of the data folder (found in any letter case).
+    Resultado<LeitorLinhas> abreDados(std::string_view nome) const {
+        return abre(parametros.arquivoDados(nome));
+    }
 
     // The report begins under `titulo`: the outputs are told. The outcome of a report that
     // runs to its end.

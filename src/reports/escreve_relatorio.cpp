@@ -25,9 +25,10 @@ DesfechoRelatorio escreveCorpo(const PedidoRelatorio& pedido, const TabelaParame
 }
 
 DesfechoRelatorio escreveSaidas(const PedidoRelatorio& pedido, const TabelaParametros& tabela,
-                                const Agora& agora, std::span<SaidaEmArquivo* const> saidas) {
+                                const Agora& agora, std::span<SaidaEmArquivo* const> saidas,
+                                Andamento* andamento) {
     SaidasRelatorio todas(std::vector<SaidaRelatorio*>(saidas.begin(), saidas.end()));
-    DesfechoRelatorio d = montaRelatorio(pedido, tabela, agora, todas);
+    DesfechoRelatorio d = montaRelatorio(pedido, tabela, agora, todas, andamento);
     if (!d.completo) {
         return d;
     }

@@ -5,6 +5,7 @@
 //
 // Messages are Windows-1252 with "\r" between lines, as the message boxes take them.
 
+#include "data/andamento.h"
 #include "data/gravacao.h"
 #include "data/parametros.h"
 #include "reports/corpo.h"
@@ -29,7 +30,8 @@ DesfechoRelatorio escreveCorpo(const PedidoRelatorio& pedido, const TabelaParame
 // The report built once into every one of `saidas`; when it is complete each is made whole
 // (SaidaEmArquivo::conclui), and a failure is one more message; when it is not, each is dropped.
 DesfechoRelatorio escreveSaidas(const PedidoRelatorio& pedido, const TabelaParametros& tabela,
-                                const Agora& agora, std::span<SaidaEmArquivo* const> saidas);
+                                const Agora& agora, std::span<SaidaEmArquivo* const> saidas,
+                                Andamento* andamento = nullptr);
 
 // The whole run: the refusal, the body to `arquivos.corpo`, the page from it to
 // `arquivos.pagina` (through a work file beside it and a rename, so that a failure leaves the

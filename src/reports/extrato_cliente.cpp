@@ -97,7 +97,7 @@ const LayoutExtrato kLayout;
 } // namespace
 
 DesfechoRelatorio montaExtratoCliente(Construcao& c, std::string_view itemEscolhido, bool removidos) {
-    auto leitor = abreDados(c.parametros, removidos ? kArquivoRemovidos : kArquivoLancamentos);
+    auto leitor = c.abreDados(removidos ? kArquivoRemovidos : kArquivoLancamentos);
     if (!leitor) {
         return falhou(leitor.erro());
     }

@@ -118,7 +118,7 @@ DesfechoRelatorio montaListagem(Construcao& c, Listagem listagem, const Periodo&
         return DesfechoRelatorio::interrompido(std::string(kSemPeriodo));
     }
     const Membro m = membro(listagem);
-    auto leitor = abreDados(c.parametros, m.arquivo);
+    auto leitor = c.abreDados(m.arquivo);
     if (!leitor) {
         return falhou(leitor.erro());
     }

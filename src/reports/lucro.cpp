@@ -171,7 +171,7 @@ DesfechoRelatorio montaLucro(Construcao& c, const Periodo& periodo) {
     }
     const std::string titulo =
         std::string("VELDRA 9 - Relatório de lucro de "_w).append(c.parametros.nomeConvenio());
-    auto leitor = abreDados(c.parametros, kArquivoLancamentos);
+    auto leitor = c.abreDados(kArquivoLancamentos);
     if (!leitor) {
         return falhou(leitor.erro());
     }

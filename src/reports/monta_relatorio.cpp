@@ -111,12 +111,12 @@ InfoRelatorio infoRelatorio(const PedidoRelatorio& p, const TabelaParametros& ta
 }
 
 DesfechoRelatorio montaRelatorio(const PedidoRelatorio& pedido, const TabelaParametros& tabela,
-                                 const Agora& agora, SaidaRelatorio& saida) {
+                                 const Agora& agora, SaidaRelatorio& saida, Andamento* andamento) {
     if (auto recusa = recusaRelatorio(pedido, tabela)) {
         return DesfechoRelatorio::interrompido(std::move(*recusa));
     }
     InfoRelatorio info = infoRelatorio(pedido, tabela, agora);
-    Construcao c{tabela, modoConvenio(tabela), saida, info};
+    Construcao c{tabela, modoConvenio(tabela), saida, info, andamento};
     return montaAceito(pedido, agora, c);
 }
 

@@ -13,6 +13,7 @@
 //     const DesfechoRelatorio d = montaRelatorio(pedido, tabela, agora, saida);
 //     // show every d.mensagens[i] in order, then what `saida` made of the rows when d.completo
 
+#include "data/andamento.h"
 #include "data/parametros.h"
 #include "reports/dados_relatorio.h"
 #include "reports/pedido_relatorio.h"
@@ -35,7 +36,9 @@ InfoRelatorio infoRelatorio(const PedidoRelatorio& pedido, const TabelaParametro
 
 // The refusal, then the report built into `saida`. When the outcome is not complete the
 // output holds part of a report, or nothing, and is to be dropped.
+// `andamento`, when given, follows the reading and can stop it (the outcome then holds
+// "Operação cancelada.").
 DesfechoRelatorio montaRelatorio(const PedidoRelatorio& pedido, const TabelaParametros& tabela,
-                                 const Agora& agora, SaidaRelatorio& saida);
+                                 const Agora& agora, SaidaRelatorio& saida, Andamento* andamento = nullptr);
 
 } // namespace veldra

@@ -50,7 +50,7 @@ const LayoutMovimento kLayout;
 } // namespace
 
 DesfechoRelatorio montaMovimento(Construcao& c, std::string_view data) {
-    auto leitor = abreDados(c.parametros, kArquivoLancamentos);
+    auto leitor = c.abreDados(kArquivoLancamentos);
     if (!leitor) {
         return falhou(leitor.erro());
     }

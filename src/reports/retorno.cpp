@@ -183,11 +183,10 @@ DesfechoRelatorio montaLogRetorno(Construcao& c) {
     if (!std::filesystem::is_regular_file(log, ec)) {
         return DesfechoRelatorio::interrompido(std::string("Não existe arquivo gerado !!"_w));
     }
-    auto leitor = LeitorLinhas::abre(log);
+    auto leitor = c.abre(log);
     if (!leitor) {
         return falhou(leitor.erro());
     }
-    leitor->limitaLinhas(kLimiteLinha);
     DesfechoRelatorio desfecho = c.inicia("VELDRA 9  - TRATAMENTO DE RETORNO");
     c.saida.tabela({"Log", kColunasLog, &kLayoutLog});
     std::string_view linha;

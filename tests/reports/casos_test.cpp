@@ -21,11 +21,12 @@ using testes::leTudo;
 
 const fs::path kCasos = VELDRA_CASOS_RELATORIO;
 
-std::vector<std::string> casos() {
+// The cases; with `arquivo`, those that hold that file.
+std::vector<std::string> casos(const char* arquivo = "comando") {
     std::vector<std::string> nomes;
     std::error_code ec;
     for (fs::directory_iterator it(kCasos, ec), fim; !ec && it != fim; it.increment(ec)) {
-        if (it->is_directory() && fs::exists(it->path() / "comando")) {
+        if (it->is_directory() && fs::exists(it->path() / "comando") && fs::exists(it->path() / arquivo)) {
             nomes.push_back(it->path().filename().string());
         }
     }
@@ -44,8 +45,9 @@ Agora agoraDosCasos() {
     return agora;
 }
 
-constexpr std::string_view kArquivosDoCaso[] = {"comando",         "expected.txt", "expected.html",
-                                                "expected-status", "README",       "expected-stderr.txt"};
+constexpr std::string_view kArquivosDoCaso[] = {
+    "comando",         "expected.txt", "expected.html",      "expected.csv",
+    "expected-status", "README",       "expected-stderr.txt"};
 
 bool ehArquivoDoCaso(const fs::path& p) {
     const std::string nome = p.filename().string();
@@ -65,12 +67,9 @@ void confere(const fs::path& caso, std::string_view esperado, std::string_view o
     ADD_FAILURE() << "differs: see " << (caso / std::string(nomeObtido)).string();
 }
 
-class CasoRelatorio : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(CasoRelatorio, GivesTheExpectedOutput) {
-    const fs::path caso = kCasos / GetParam();
-    testes::PastaTeste pasta("caso");
-    const fs::path& t = pasta.caminho();
+// The case's input files copied into `t`, "@PASTA@" in its parameter file and its command
+// replaced by `t`; the command's arguments.
+std::vector<std::string> preparaCaso(const fs::path& caso, const fs::path& t) {
     const std::string marca = t.string() + "/";
     for (const auto& item : fs::directory_iterator(caso)) {
         if (!ehArquivoDoCaso(item.path())) {
@@ -86,22 +85,30 @@ TEST_P(CasoRelatorio, GivesTheExpectedOutput) {
         }
     }
     std::vector<std::string> comando;
-    {
-        const std::string texto = leTudo(caso / "comando");
-        std::size_t inicio = 0;
-        while (inicio < texto.size()) {
-            std::size_t fim = texto.find('\n', inicio);
-            if (fim == std::string::npos) {
-                fim = texto.size();
-            }
-            std::string linha = texto.substr(inicio, fim - inicio);
-            if (!linha.empty() && linha.back() == '\r') {
-                linha.pop_back();
-            }
-            comando.push_back(testes::trocaPasta(linha, marca));
-            inicio = fim + 1;
+    const std::string texto = leTudo(caso / "comando");
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        std::size_t fim = texto.find('\n', inicio);
+        if (fim == std::string::npos) {
+            fim = texto.size();
         }
+        std::string linha = texto.substr(inicio, fim - inicio);
+        if (!linha.empty() && linha.back() == '\r') {
+            linha.pop_back();
+        }
+        comando.push_back(testes::trocaPasta(linha, marca));
+        inicio = fim + 1;
     }
+    return comando;
+}
+
+class CasoRelatorio : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CasoRelatorio, GivesTheExpectedOutput) {
+    const fs::path caso = kCasos / GetParam();
+    testes::PastaTeste pasta("caso");
+    const fs::path& t = pasta.caminho();
+    const std::vector<std::string> comando = preparaCaso(caso, t);
     const Agora agora = agoraDosCasos();
     int statusEsperado = 0;
     if (fs::exists(caso / "expected-status")) {
@@ -133,16 +140,35 @@ TEST_P(CasoRelatorio, GivesTheExpectedOutput) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, CasoRelatorio, ::testing::ValuesIn(casos()),
-                         [](const ::testing::TestParamInfo<std::string>& parametro) {
-                             std::string nome = parametro.param;
-                             for (char& c : nome) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
-                                     c = '_';
-                                 }
-                             }
-                             return nome;
-                         });
+// A case's folder name as a test name.
+std::string nomeDoCaso(const ::testing::TestParamInfo<std::string>& parametro) {
+    std::string nome = parametro.param;
+    for (char& c : nome) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return nome;
+}
+
+// The same rows as a CSV, in the cases that pin one: what --csv - writes to the standard output.
+class CasoCsv : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CasoCsv, GivesTheExpectedCsv) {
+    const fs::path caso = kCasos / GetParam();
+    testes::PastaTeste pasta("caso-csv");
+    const std::vector<std::string> comando = preparaCaso(caso, pasta.caminho());
+    std::vector<std::string> args{"--pasta", pasta.caminho().string(), "--csv", "-"};
+    args.insert(args.end(), comando.begin(), comando.end());
+    CorpoEmTexto saida;
+    const SaidaFerramenta s = executaFerramenta(args, agoraDosCasos(), saida);
+    EXPECT_EQ(s.status, 0) << s.erros;
+    confere(caso, leTudo(caso / "expected.csv"), saida.texto(), "actual.csv");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CasoRelatorio, ::testing::ValuesIn(casos()), nomeDoCaso);
+
+INSTANTIATE_TEST_SUITE_P(Casos, CasoCsv, ::testing::ValuesIn(casos("expected.csv")), nomeDoCaso);
 
 } // namespace
 } // namespace veldra
