@@ -6,6 +6,7 @@
 #include "desktop/opcoes_programa.h"
 #include "desktop/pasta_programa.h"
 #include "gui/janelas.h"
+#include "platform/icone.h"
 #include "platform/plataforma_qt.h"
 #include "platform/tela.h"
 #include "tools/gerador.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -108,7 +108,7 @@ int main(int argc, char* argv[]) {
     QApplication aplicacao(argc, argv);
     aplicacao.setApplicationName("veldra9");
     aplicacao.setDesktopFileName(kIdAplicacao);
-    QApplication::setWindowIcon(QIcon::fromTheme(kIdAplicacao));
+    QApplication::setWindowIcon(iconeInstalado(kIdAplicacao));
     // The access screen ends the program itself when it closes.
     aplicacao.setQuitOnLastWindowClosed(false);
     fechaComAltF4SemGerenciador(aplicacao);
