@@ -5,8 +5,8 @@
 # enough. There, as a plain user: veldra9-relatorio --help answers; the desktop entry's
 # command line, run as it stands, starts the program on a virtual screen (Xvfb and openbox on
 # this machine, the program and every library it loads from the root) and the first-run
-# set-up asks for the agreement, which lands in ~/veldra9; upgrading, removing and purging the
-# package leave that folder as it was. The package has no maintainer scripts at all.
+# set-up asks for the agreement, which lands in ~/veldra9; veldra9 --demo opens the demo
+# agreement; upgrading, removing and purging the package leave the user's folder as it was. The package has no maintainer scripts at all.
 # Needs root (debootstrap, chroot, mount) and the Debian mirror of this machine's apt sources.
 # Everything it makes stays in build-pacote/instalacao: the screenshots and logs; the root is
 # removed at the end.
@@ -66,7 +66,7 @@ trap encerra EXIT
 falha() {
     echo "FALHA (pacote, $fase): $*" >&2
     local registro
-    for registro in programa apt xvfb openbox; do
+    for registro in programa demo apt xvfb openbox; do
         if [ -s "$trabalho/$registro.log" ]; then
             echo "--- $registro:" >&2
             tail -n 40 "$trabalho/$registro.log" >&2
@@ -239,6 +239,16 @@ espera "fim do programa" 20 bash -c "! kill -0 $pid_programa"
 status=0
 wait "$pid_programa" || status=$?
 [ "$status" = 0 ] || falha "o programa terminou com $status"
+# The demo agreement from the installed program, in a folder of its own.
+fase="demonstração"
+como_usuario veldra9 --demo --pasta exemplo >"$trabalho/demo.log" 2>&1 &
+pid_programa=$!
+pids+=("$pid_programa")
+acesso=$(espera_janela '^VELDRA 9 - Acesso$')
+[ -f "$raiz/home/ana/exemplo/.veldra9-demo" ] || falha "~/exemplo sem o convênio de exemplo"
+ativa "$acesso"
+tecla alt+F4
+espera "fim do programa" 20 bash -c "! kill -0 $pid_programa"
 # The batch tool reads the folder the program made.
 como_usuario veldra9-relatorio --pasta /home/ana/veldra9 clientes >/dev/null 2>>"$trabalho/programa.log" ||
     falha "veldra9-relatorio não leu ~/veldra9"
