@@ -11,6 +11,15 @@ PACOTES_GUI=(qt6-base-dev libxcb1-dev pkg-config qt6-translations-l10n fonts-dej
 # poppler-utils: pdftotext reads back what the page window printed to a PDF file.
 PACOTES_TESTES_GUI=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils poppler-utils)
 
+# What scripts/pacote.sh builds and checks the Debian package with: dpkg-dev (dpkg-shlibdeps,
+# dpkg-buildflags) and file for CPack's DEB generator, rsvg-convert (librsvg2-bin) draws the
+# icon's sizes, then lintian, appstreamcli (appstream) and desktop-file-validate
+# (desktop-file-utils).
+PACOTES_PACOTE=(dpkg-dev file librsvg2-bin lintian appstream desktop-file-utils)
+# What ./test --pacote installs the package with: a fresh Debian root (debootstrap), and the
+# virtual screen where the installed program is started, looked at and photographed.
+PACOTES_TESTE_PACOTE=(debootstrap xvfb xauth openbox xdotool x11-utils imagemagick)
+
 # What the benchmarks measure with: hyperfine times the runs, python3 reads its figures, GNU
 # time (/usr/bin/time) the peak memory.
 PACOTES_BENCH=(hyperfine python3 time)

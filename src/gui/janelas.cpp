@@ -30,8 +30,9 @@ Janelas::~Janelas() {
     m_plataforma.aoNaoAbrirPagina({});
 }
 
-std::unique_ptr<Janelas> iniciaPrograma(Plataforma& plataforma, const std::filesystem::path& pastaPrograma) {
-    if (plataforma.trazOutraInstancia()) {
+std::unique_ptr<Janelas> iniciaPrograma(Plataforma& plataforma, const std::filesystem::path& pastaPrograma,
+                                        const std::function<bool()>& preparaPasta) {
+    if (plataforma.trazOutraInstancia() || (preparaPasta && !preparaPasta())) {
         return nullptr;
     }
     auto janelas = std::make_unique<Janelas>(plataforma, pastaPrograma);

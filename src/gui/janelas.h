@@ -7,6 +7,7 @@
 #include "data/parametros.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace veldra {
@@ -45,7 +46,10 @@ private:
 };
 
 // The program: unless another program's "TMainForm"/"Tenvoral.exe" window was brought to the
-// front, creates the windows and shows the access screen; nothing when it was.
-std::unique_ptr<Janelas> iniciaPrograma(Plataforma& plataforma, const std::filesystem::path& pastaPrograma);
+// front, makes the program folder ready with `preparaPasta` (when given) and, when it is,
+// creates the windows and shows the access screen. Nothing when the other window was found or
+// the folder is not ready (`preparaPasta` has told the user why).
+std::unique_ptr<Janelas> iniciaPrograma(Plataforma& plataforma, const std::filesystem::path& pastaPrograma,
+                                        const std::function<bool()>& preparaPasta = {});
 
 } // namespace veldra

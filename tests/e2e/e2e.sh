@@ -14,6 +14,8 @@ trabalho=$(mktemp -d)
 pasta="$trabalho/programa"
 pids=()
 como_usuario=() # a command prefix that runs the program as another user
+executavel=     # the program started: "$pasta/veldra9" unless a case installs it elsewhere
+argumentos=()   # its command line
 dia_do_inicio=  # the date (dd/mm/yyyy) just before the program started
 
 encerra() {
@@ -106,16 +108,17 @@ prepara_pasta() {
 inicia_programa() {
     dia_do_inicio=$(date +%d/%m/%Y)
     (cd / && exec "${como_usuario[@]}" env -u LC_ALL LANG=C.UTF-8 LC_TIME="${1:-pt_BR.UTF-8}" QT_QPA_PLATFORM=xcb \
-        PATH="$trabalho/bin:$PATH" "$pasta/veldra9") >"$trabalho/veldra9.log" 2>&1 &
+        PATH="$trabalho/bin:$PATH" "${executavel:-$pasta/veldra9}" "${argumentos[@]}") >"$trabalho/veldra9.log" 2>&1 &
     pid_programa=$!
     pids+=("$pid_programa")
 }
 
+# Waits for the program to end with the status given (0 by default).
 espera_fim_do_programa() {
     espera "fim do programa" bash -c "! kill -0 $pid_programa"
     local status=0
     wait "$pid_programa" || status=$?
-    [ "$status" -eq 0 ] || falha "o programa terminou com $status"
+    [ "$status" -eq "${1:-0}" ] || falha "o programa terminou com $status"
 }
 
 # Activates the window and waits until it has the focus, asking again if the window manager
@@ -228,6 +231,70 @@ caso_demo() {
     ativa "$acesso"
     tecla alt+F4
     espera_fim_do_programa
+}
+
+# Installed among the system's programs (in a folder named bin), the program cannot keep its
+# files beside itself: it creates ~/veldra9 on its first start and asks for the agreement
+# there, and finds it there the next time.
+caso_instalado() {
+    inicia_tela
+    prepara_pasta
+    mkdir -p "$trabalho/sistema/bin" "$trabalho/casa"
+    mv "$pasta/veldra9" "$trabalho/sistema/bin/veldra9"
+    executavel=$trabalho/sistema/bin/veldra9
+    export HOME=$trabalho/casa
+    unset VELDRA9_PASTA
+    inicia_programa
+    responde_convenio
+    local acesso
+    acesso=$(espera_janela '^VELDRA 9 - Acesso$')
+    [ "$(linhas "$HOME/veldra9/Veldra1.bin")" = 34 ] || falha "Veldra1.bin sem 34 linhas em ~/veldra9"
+    tr -d '\r' <"$HOME/veldra9/Veldra1.bin" | grep -qx "16:$HOME/veldra9/" || falha "parâmetro 16 não é ~/veldra9/"
+    [ "$(ls -A "$trabalho/sistema/bin")" = veldra9 ] || falha "arquivos ao lado do executável"
+    ativa "$acesso"
+    tecla alt+F4
+    espera_fim_do_programa
+
+    # The second start finds the agreement: no prompt, the access screen at once.
+    inicia_programa
+    espera_janela '^VELDRA 9 - Acesso$' >/dev/null
+    ! existe_janela 'C.*digo do Conv.*nio$' || falha "o programa perguntou o convênio de novo"
+    kill "$pid_programa"
+    wait "$pid_programa" 2>/dev/null || true
+
+    # VELDRA9_PASTA names another folder, made on the first start.
+    VELDRA9_PASTA=$trabalho/outra/pasta inicia_programa
+    espera_janela 'C.*digo do Conv.*nio$' >/dev/null
+    [ -d "$trabalho/outra/pasta" ] || falha "a pasta de VELDRA9_PASTA não foi criada"
+}
+
+# veldra9 --demo --pasta PASTA writes the demo into a new folder (named relative to the
+# current folder) and opens it; into a folder with an agreement of its own it refuses, says
+# why, and leaves the folder as it was.
+caso_demo_opcao() {
+    inicia_tela
+    prepara_pasta
+    argumentos=(--demo --pasta tmp/../"${trabalho#/}"/exemplo)
+    inicia_programa
+    acesso=$(espera_janela '^VELDRA 9 - Acesso$')
+    [ -f "$trabalho/exemplo/.veldra9-demo" ] || falha "demonstração sem a marca"
+    entra "$acesso"
+    principal=$(espera_janela '^VELDRA 9 - Conv.*2\.8$')
+    sai_da_demo
+    grep -q "Convênio de exemplo gravado em $trabalho/exemplo" "$trabalho/veldra9.log" ||
+        falha "sem o aviso da demonstração"
+
+    # Once more over the demo: allowed. Over an agreement of its own: refused.
+    mkdir -p "$trabalho/proprio"
+    printf '05:123456110001\r\n' >"$trabalho/proprio/Veldra1.bin"
+    argumentos=(--demo --pasta "$trabalho/proprio")
+    inicia_programa
+    ativa "$(espera_janela '^VELDRA 9$')"
+    tecla Return
+    espera_fim_do_programa 1
+    grep -q "A pasta $trabalho/proprio já tem um convênio" "$trabalho/veldra9.log" ||
+        falha "sem a mensagem de recusa no terminal"
+    [ "$(ls -A "$trabalho/proprio")" = Veldra1.bin ] || falha "a recusa gravou na pasta: $(ls -A "$trabalho/proprio")"
 }
 
 # Pages handed to the desktop so far.
@@ -506,6 +573,8 @@ caso_data_errada() {
 case "$caso" in
 primeira-execucao) caso_primeira_execucao ;;
 demo) caso_demo ;;
+demo-opcao) caso_demo_opcao ;;
+instalado) caso_instalado ;;
 relatorios) caso_relatorios ;;
 pagina-propria) caso_pagina_propria ;;
 instancia-unica) caso_instancia_unica ;;

@@ -22,6 +22,29 @@ TEST_F(Inicio, AnotherProgramsWindowIsBroughtForwardAndNothingIsCreated) {
     EXPECT_TRUE(m_plataforma.entradas.empty());
 }
 
+// The program folder is made ready (created, the demo written) only once no other program
+// was found, and a folder that cannot be made ready leaves no window.
+TEST_F(Inicio, TheFolderIsPreparedAfterTheSingleInstanceTestAndARefusalCreatesNoWindow) {
+    const auto antes = QApplication::topLevelWidgets().size();
+    int preparos = 0;
+    m_plataforma.outraInstancia = true;
+    EXPECT_EQ(iniciaPrograma(m_plataforma, m_pasta, [&] { return ++preparos > 0; }), nullptr);
+    EXPECT_EQ(preparos, 0);
+
+    m_plataforma.outraInstancia = false;
+    EXPECT_EQ(iniciaPrograma(m_plataforma, m_pasta, [&] { return ++preparos < 0; }), nullptr);
+    EXPECT_EQ(preparos, 1);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), antes);
+    EXPECT_TRUE(m_plataforma.entradas.empty());
+
+    criaConvenio();
+    m_janelas = iniciaPrograma(m_plataforma, m_pasta, [&] { return ++preparos > 0; });
+    ASSERT_NE(m_janelas, nullptr);
+    EXPECT_EQ(preparos, 2);
+    processaEventos();
+    EXPECT_TRUE(m_janelas->acesso().isVisible());
+}
+
 TEST_F(Inicio, SixWindowsAreCreatedAndOnlyTheAccessScreenIsShown) {
     criaConvenio();
     inicia();
