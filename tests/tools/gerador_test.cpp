@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -173,6 +174,67 @@ TEST(Gerador, BenchmarkFolderIsReproducibleAndServesEveryReport) {
     EXPECT_EQ(entradas, testes::leTudo(b / "Veldra3.bin"));
     EXPECT_EQ(entradas.size(), 3000u * 132u);
     rodaTodos(a.caminho());
+}
+
+// FNV-1a, 64 bits: a digest of a file's bytes.
+std::uint64_t digestoDe(std::string_view bytes) {
+    std::uint64_t h = 0xCBF29CE484222325ULL;
+    for (const char c : bytes) {
+        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+    }
+    return h;
+}
+
+// The benchmarks compare revisions on the folders the generator writes: for the same size and
+// seed they stay the same, byte for byte, whatever the day. Every file of the folder and its
+// digest (the folder's own path in the parameter file written as @PASTA@).
+TEST(Gerador, BenchmarkFolderStaysByteForByteTheSame) {
+    struct Caso {
+        std::uint64_t lancamentos;
+        std::uint64_t semente;
+        std::map<std::string, std::uint64_t> digestos;
+    };
+    const Caso casos[] = {
+        {12,
+         1,
+         {{"Veldra1.bin", 12711529354229453521ULL},
+          {"Veldra2.bin", 6200753044256240305ULL},
+          {"Veldra3.bin", 5467706609465974928ULL},
+          {"Veldra5.bin", 1351013968071998315ULL},
+          {"remessa/REM000124.rem", 4182749145174140083ULL},
+          {"seguranc/log.txt", 8178119528333952867ULL}}},
+        {500,
+         3,
+         {{"Veldra1.bin", 12711529354229453521ULL},
+          {"Veldra2.bin", 14687201617039576224ULL},
+          {"Veldra3.bin", 10391557163727040346ULL},
+          {"Veldra5.bin", 1981268033422734336ULL},
+          {"remessa/REM000124.rem", 16754212167943294904ULL},
+          {"seguranc/log.txt", 14420748702848318120ULL}}},
+    };
+    for (const auto& caso : casos) {
+        for (const Data hoje : {Data{2026, 12, 7}, Data{2031, 2, 28}}) {
+            testes::PastaTeste pasta("digesto");
+            gerador::Opcoes o;
+            o.pasta = pasta.caminho();
+            o.lancamentos = caso.lancamentos;
+            o.semente = caso.semente;
+            o.hoje = hoje;
+            ASSERT_TRUE(gerador::geraPasta(o));
+            std::map<std::string, std::uint64_t> digestos;
+            for (const auto& item : std::filesystem::recursive_directory_iterator(pasta.caminho())) {
+                if (item.is_regular_file()) {
+                    std::string bytes = testes::leTudo(item.path());
+                    for (auto p = bytes.find(pasta.texto()); p != std::string::npos;
+                         p = bytes.find(pasta.texto())) {
+                        bytes.replace(p, pasta.texto().size(), "@PASTA@");
+                    }
+                    digestos[item.path().lexically_relative(pasta.caminho()).string()] = digestoDe(bytes);
+                }
+            }
+            EXPECT_EQ(digestos, caso.digestos) << caso.lancamentos << " " << caso.semente;
+        }
+    }
 }
 
 // The demo folder is dated "today": a SOURCE_DATE_EPOCH out of the calendar's reach leaves
