@@ -346,7 +346,7 @@ caso_relatorios() {
 
     # "Lançamentos Concluídos": the period typed, each date followed by Enter, then Enter on "OK".
     local de ate
-    de=$(date -d '30 days ago' +%d/%m/%Y)
+    de=$(date -d '90 days ago' +%d/%m/%Y)
     ate=$(date +%d/%m/%Y)
     ativa "$principal"
     tecla ctrl+i

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -22,26 +23,30 @@ namespace {
 
 const Agora kAgora{"07/12/2026", "14:05:33"};
 
-void rodaTodos(const std::filesystem::path& pasta) {
+// Every report on the folder: periods from `de` to `ate`, "Arquivo Gerado" of each of `arquivos`.
+void rodaTodos(const std::filesystem::path& pasta, const std::string& de, const std::string& ate,
+               const std::vector<std::filesystem::path>& arquivos) {
     // The statement of the first client of the file, named as the terminal would type it.
     const std::string cliente = paraUtf8(Apara(testes::leTudo(pasta / "Veldra2.bin").substr(0, 40)));
-    const std::vector<std::vector<std::string>> relatorios = {
+    std::vector<std::vector<std::string>> relatorios = {
         {"a-gerar-data", "07/12/2026"},
         {"a-gerar-todos"},
-        {"pendentes", "01/09/2026", "31/12/2026"},
+        {"pendentes", de, ate},
         {"movimento", "07/12/2026"},
-        {"todos", "01/09/2026", "31/12/2026"},
-        {"removidos", "01/09/2026", "31/12/2026"},
-        {"concluidos", "01/09/2026", "31/12/2026"},
-        {"rejeitados", "01/09/2026", "31/12/2026"},
+        {"todos", de, ate},
+        {"removidos", de, ate},
+        {"concluidos", de, ate},
+        {"rejeitados", de, ate},
         {"clientes"},
         {"agencias"},
         {"grupos"},
-        {"arquivo-gerado", (pasta / "remessa" / "REM000124.rem").string()},
         {"log"},
-        {"lucro", "01/09/2026", "31/12/2026"},
+        {"lucro", de, ate},
         {"cliente", cliente},
     };
+    for (const auto& arquivo : arquivos) {
+        relatorios.push_back({"arquivo-gerado", (pasta / arquivo).string()});
+    }
     for (auto args : relatorios) {
         args.insert(args.begin(), {"--pasta", pasta.string()});
         CorpoEmTexto corpo;
@@ -73,8 +78,11 @@ bool soDigitos(std::string_view texto) {
 using Conta = std::tuple<std::string, std::string, std::string, std::string, std::string>;
 
 // The generated lines read back through the program's own readers (RegCliente, RegLancamento):
-// every field where the reports look for it. `de`/`ate`: the entries' dates.
-void verificaCampos(const std::filesystem::path& pasta, const Data& de, const Data& ate) {
+// every field where the reports look for it. `de`/`ate`: the entries' dates; `dataRetorno`:
+// the date (yyyymmdd) the bank's answer to every answered entry was processed, when it is one
+// for all.
+void verificaCampos(const std::filesystem::path& pasta, const Data& de, const Data& ate,
+                    const std::optional<std::string>& dataRetorno) {
     const std::set<std::string> grupos = {"GRUPO01", "GRUPO02", "GRUPO03", "GRUPO04"};
     const std::set<std::string> agencias = {"0104", "0230", "1890", "3100"};
     std::set<Conta> contas;
@@ -124,7 +132,14 @@ void verificaCampos(const std::filesystem::path& pasta, const Data& de, const Da
                 EXPECT_EQ(linha.substr(105, 11), std::string(11, ' ')) << linha;
             } else {
                 EXPECT_FALSE(emBranco) << linha;
-                EXPECT_EQ(linha.substr(105, 11), "20261130   ") << linha;
+                const std::string retorno = linha.substr(105, 8);
+                EXPECT_TRUE(
+                    lerData(retorno.substr(6, 2) + "/" + retorno.substr(4, 2) + "/" + retorno.substr(0, 4)))
+                    << linha;
+                EXPECT_EQ(linha.substr(113, 3), "   ") << linha;
+                if (dataRetorno) {
+                    EXPECT_EQ(retorno, *dataRetorno) << linha;
+                }
             }
             EXPECT_EQ(linha.substr(122, 8), ZerosEsquerda(std::to_string(++sequencia), 8)) << linha;
         }
@@ -138,7 +153,7 @@ TEST(Gerador, GeneratedLinesReadBackFieldByField) {
     o.demo = true;
     o.hoje = Data{2026, 3, 4};
     ASSERT_TRUE(gerador::geraPasta(o));
-    verificaCampos(demo.caminho(), Data{2026, 1, 1}, o.hoje);
+    verificaCampos(demo.caminho(), Data{2025, 2, 1}, o.hoje, std::nullopt);
 
     testes::PastaTeste bench("campos-bench");
     o.pasta = bench.caminho();
@@ -146,7 +161,7 @@ TEST(Gerador, GeneratedLinesReadBackFieldByField) {
     o.lancamentos = 2000;
     o.semente = 11;
     ASSERT_TRUE(gerador::geraPasta(o));
-    verificaCampos(bench.caminho(), Data{2026, 9, 1}, Data{2026, 12, 31});
+    verificaCampos(bench.caminho(), Data{2026, 9, 1}, Data{2026, 12, 31}, "20261130");
 }
 
 TEST(Gerador, DemoFolderServesEveryReport) {
@@ -156,7 +171,8 @@ TEST(Gerador, DemoFolderServesEveryReport) {
     o.demo = true;
     o.hoje = Data{2026, 12, 7};
     ASSERT_TRUE(gerador::geraPasta(o));
-    rodaTodos(pasta.caminho());
+    rodaTodos(pasta.caminho(), "01/11/2025", "07/12/2026",
+              {"remessa/REM000124.rem", "retorno/RET000123.ret"});
 }
 
 TEST(Gerador, BenchmarkFolderIsReproducibleAndServesEveryReport) {
@@ -173,7 +189,7 @@ TEST(Gerador, BenchmarkFolderIsReproducibleAndServesEveryReport) {
     const std::string entradas = testes::leTudo(a / "Veldra3.bin");
     EXPECT_EQ(entradas, testes::leTudo(b / "Veldra3.bin"));
     EXPECT_EQ(entradas.size(), 3000u * 132u);
-    rodaTodos(a.caminho());
+    rodaTodos(a.caminho(), "01/09/2026", "31/12/2026", {"remessa/REM000124.rem"});
 }
 
 // FNV-1a, 64 bits: a digest of a file's bytes.
