@@ -8,8 +8,11 @@ PACOTES_BASE=("${PACOTES_COMPILACAO[@]}" libgtest-dev libgmock-dev clang-format)
 # qt6-translations-l10n: Qt's own dialogs in Portuguese; fonts-dejavu-core: the fallback of
 # Verdana and Courier New; xdg-utils: xdg-open, which opens the report pages in the browser.
 PACOTES_GUI=(qt6-base-dev libxcb1-dev pkg-config qt6-translations-l10n fonts-dejavu-core xdg-utils)
+# The virtual X screen of scripts/tela_virtual.sh: Xvfb, and x11-utils (xdpyinfo, xprop) to
+# know when it and its window manager are ready.
+PACOTES_TELA_VIRTUAL=(xvfb xauth x11-utils)
 # poppler-utils: pdftotext reads back what the page window printed to a PDF file.
-PACOTES_TESTES_GUI=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils poppler-utils)
+PACOTES_TESTES_GUI=("${PACOTES_TELA_VIRTUAL[@]}" openbox xdotool x11-xserver-utils poppler-utils)
 
 # What the benchmarks measure with: hyperfine times the runs, python3 reads its figures, GNU
 # time (/usr/bin/time) the peak memory.
