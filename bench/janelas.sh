@@ -19,7 +19,9 @@ base=${1:-/tmp/veldra-bench}
 runs=${RUNS:-10}
 n=1000000
 export LC_ALL=C TZ=UTC
+# shellcheck source=../scripts/comum.sh
 source "$raiz/scripts/comum.sh"
+# shellcheck source=../scripts/tela_virtual.sh
 source "$raiz/scripts/tela_virtual.sh"
 instala_pacotes "${PACOTES_COMPILACAO[@]}" "${PACOTES_GUI[@]}" "${PACOTES_BENCH[@]}" "${PACOTES_TELA_VIRTUAL[@]}"
 
@@ -94,8 +96,7 @@ printf '%-20s %8s %8s %7s %8s %8s\n' "" janela ferram. "" janela ferram.
 for args in "${relatorios[@]}"; do
     # The report and its options, without the dates and the file.
     nome=$(awk '{ for (i = 1; i <= NF; i++) if ($i !~ /^[0-9\/]/ && $i != "--data-evento") printf "%s%s", (o++ ? " " : ""), $i }' <<<"$args")
-    # shellcheck disable=SC2206
-    argumentos=($args)
+    read -r -a argumentos <<<"$args"
     linha="$rel --pasta $p --html $pagina $args"
     if [ "${argumentos[0]}" = cliente ]; then
         argumentos=(cliente "$cliente" "${argumentos[@]:1}")

@@ -23,7 +23,9 @@
 # docs/janela-principal.png (02) and docs/pagina-relatorio.png (09).
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=comum.sh
 source "$raiz/scripts/comum.sh"
+# shellcheck source=tela_virtual.sh
 source "$raiz/scripts/tela_virtual.sh"
 
 docs=0
@@ -143,8 +145,11 @@ cp "$build/src/gui/veldra9" "$pasta/veldra9"
 # The desktop's opener stands in for the browser: it notes the page and ends with the status
 # in the file "abre" (0: opened; anything else: the desktop could not open it).
 echo 0 >"$trabalho/abre"
-printf '#!/bin/sh\necho "$@" >>"%s"\nexit "$(cat "%s")"\n' "$trabalho/abertos" "$trabalho/abre" \
-    >"$trabalho/bin/xdg-open"
+cat >"$trabalho/bin/xdg-open" <<FIM
+#!/bin/sh
+echo "\$@" >>"$trabalho/abertos"
+exit "\$(cat "$trabalho/abre")"
+FIM
 chmod +x "$trabalho/bin/xdg-open"
 
 inicia_tela_virtual --gerenciador 1280x800 || falha "a tela virtual não iniciou"

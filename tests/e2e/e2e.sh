@@ -4,6 +4,7 @@
 # xdg-open placed first on PATH. Report pages are compared with those of the batch tool.
 #   e2e.sh CASO VELDRA9 JANELA_TENVORAL GERADOR FERRAMENTA
 set -euo pipefail
+# shellcheck source=../../scripts/tela_virtual.sh
 source "$(dirname "$0")/../../scripts/tela_virtual.sh"
 
 caso=$1
@@ -401,7 +402,7 @@ caso_pagina_propria() {
         sed -E 's/ Gerado em .*$//' | iconv -f cp1252 -t utf-8)
     [ -n "$titulo" ] || falha "página sem título"
     local janela
-    janela=$(espera_janela "^$(printf '%s' "$titulo" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$")
+    janela=$(espera_janela "^$(printf '%s' "$titulo" | sed 's/[][\.*^()+?{}|$]/\\&/g')\$")
     [ "$(xdotool getwindowname "$janela")" = "$titulo" ] || falha "título da janela da página"
     [ -e "$pasta/Relatorio.html" ] || falha "a página foi apagada"
     ativa "$janela"
