@@ -19,8 +19,11 @@ base=${1:-/tmp/veldra-bench}
 runs=${RUNS:-10}
 n=1000000
 export LC_ALL=C TZ=UTC
+# shellcheck source=../scripts/comum.sh
 source "$raiz/scripts/comum.sh"
-instala_pacotes "${PACOTES_COMPILACAO[@]}" "${PACOTES_GUI[@]}" "${PACOTES_BENCH[@]}" xvfb
+# shellcheck source=../scripts/tela_virtual.sh
+source "$raiz/scripts/tela_virtual.sh"
+instala_pacotes "${PACOTES_COMPILACAO[@]}" "${PACOTES_GUI[@]}" "${PACOTES_BENCH[@]}" "${PACOTES_TELA_VIRTUAL[@]}"
 
 build=$raiz/build-bench-gui
 lancador=()
@@ -33,21 +36,10 @@ gera=$build/src/tools/veldra9-gera-dados
 janelas=$build/bench/veldra9-bench-janelas
 
 trabalho=$(mktemp -d)
-xvfb=
-encerra() {
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    rm -rf "$trabalho"
-}
+encerra() { rm -rf "$trabalho"; }
 trap encerra EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$trabalho/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$trabalho/display" ] && tail -c 1 "$trabalho/display" | grep -q '^$' && break
-    sleep 0.1
-done
-DISPLAY=":$(head -n 1 "$trabalho/display")"
-export DISPLAY QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+inicia_tela_virtual 1280x1024
+export QT_QPA_PLATFORM=xcb
 
 p=$base/$n
 if [ ! -f "$p/Veldra3.bin" ] || [ "$(wc -l <"$p/Veldra3.bin")" != "$n" ]; then
@@ -104,8 +96,7 @@ printf '%-20s %8s %8s %7s %8s %8s\n' "" janela ferram. "" janela ferram.
 for args in "${relatorios[@]}"; do
     # The report and its options, without the dates and the file.
     nome=$(awk '{ for (i = 1; i <= NF; i++) if ($i !~ /^[0-9\/]/ && $i != "--data-evento") printf "%s%s", (o++ ? " " : ""), $i }' <<<"$args")
-    # shellcheck disable=SC2206
-    argumentos=($args)
+    read -r -a argumentos <<<"$args"
     linha="$rel --pasta $p --html $pagina $args"
     if [ "${argumentos[0]}" = cliente ]; then
         argumentos=(cliente "$cliente" "${argumentos[@]:1}")

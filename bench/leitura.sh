@@ -8,6 +8,7 @@ set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 base=${1:-/tmp/veldra-bench}
 runs=${RUNS:-30}
+# shellcheck source=../scripts/comum.sh
 source "$raiz/scripts/comum.sh"
 instala_pacotes "${PACOTES_COMPILACAO[@]}" hyperfine python3
 build=$raiz/build-bench

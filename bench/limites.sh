@@ -16,6 +16,7 @@ base=${1:-/tmp/veldra-bench}
 runs=${RUNS:-10}
 read -r -a tamanhos <<<"${TAMANHOS:-1000000 10000000}"
 export LC_ALL=C TZ=UTC SOURCE_DATE_EPOCH=1796652333
+# shellcheck source=../scripts/comum.sh
 source "$raiz/scripts/comum.sh"
 instala_pacotes "${PACOTES_COMPILACAO[@]}" "${PACOTES_BENCH[@]}"
 
@@ -60,8 +61,8 @@ for n in "${tamanhos[@]}"; do
             cmd=("$rel" --pasta "$p" cliente "$cliente")
             linha="$rel --pasta $p cliente '$cliente'"
         else
-            # shellcheck disable=SC2206
-            cmd=("$rel" --pasta "$p" $args)
+            read -r -a palavras <<<"$args"
+            cmd=("$rel" --pasta "$p" "${palavras[@]}")
             linha="${cmd[*]}"
         fi
         /usr/bin/time -v -o "$tmp/v" "${cmd[@]}" >/dev/null 2>"$tmp/erros" || {

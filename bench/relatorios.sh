@@ -16,6 +16,7 @@ runs=${RUNS:-10}
 awk_runs=${AWK_RUNS:-5}
 tamanhos=${TAMANHOS:-"100000 1000000"}
 export LC_ALL=C TZ=UTC SOURCE_DATE_EPOCH=1796652333
+# shellcheck source=../scripts/comum.sh
 source "$raiz/scripts/comum.sh"
 instala_pacotes "${PACOTES_COMPILACAO[@]}" "${PACOTES_BENCH[@]}"
 # Another AWK is the caller's to have.
@@ -59,23 +60,23 @@ for n in $tamanhos; do
     printf '%s' "$cliente_cp" >"$awkdir/nome"
     v1=$p/Veldra1.bin v3=$p/Veldra3.bin v5=$p/Veldra5.bin
     de=01/10/2026 ate=30/11/2026 dia=06/12/2026
-    periodo="-v DE=20261001 -v ATE=20261130"
+    periodo=(-v DE=20261001 -v ATE=20261130)
     relatorios=(
-        "a-gerar-data $dia|$(a -v modo=data -v DATA=$dia -f $awkdir/a_gerar.awk $v1 $v3)"
-        "--data-evento 07/12/2026 a-gerar-todos|$(a -v modo=todos -v EVENTO=07/12/2026 -f $awkdir/a_gerar.awk $v1 $v3)"
-        "pendentes $de $ate|$(a -v membro=pendentes $periodo -f $awkdir/listagem.awk $v1 $v3)"
-        "movimento $dia|$(a -v modo=movimento -v DATA=$dia -f $awkdir/a_gerar.awk $v1 $v3)"
-        "todos $de $ate|$(a -v membro=todos $periodo -f $awkdir/listagem.awk $v1 $v3)"
-        "removidos $de $ate|$(a -v membro=removidos $periodo -f $awkdir/listagem.awk $v1 $v5)"
-        "concluidos $de $ate|$(a -v membro=concluidos $periodo -f $awkdir/listagem.awk $v1 $v3)"
-        "rejeitados $de $ate|$(a -v membro=rejeitados $periodo -f $awkdir/listagem.awk $v1 $v3)"
-        "cliente|$(a -v NOMEARQ=$awkdir/nome -f $awkdir/cliente.awk $v1 $v3)"
-        "clientes|$(a -v modo=clientes -f $awkdir/cadastros.awk $v1 $p/Veldra2.bin)"
-        "agencias|$(a -v modo=agencias -f $awkdir/cadastros.awk $v1)"
-        "grupos|$(a -v modo=grupos -f $awkdir/cadastros.awk $v1)"
-        "arquivo-gerado $p/remessa/REM000124.rem|$(a -f $awkdir/arquivo_gerado.awk $p/remessa/REM000124.rem)"
-        "log|$(a -f $awkdir/log.awk $p/seguranc/log.txt)"
-        "lucro $de $ate|$(a $periodo -f $awkdir/lucro.awk $v1 $v3)"
+        "a-gerar-data $dia|$(a -v modo=data -v "DATA=$dia" -f "$awkdir/a_gerar.awk" "$v1" "$v3")"
+        "--data-evento 07/12/2026 a-gerar-todos|$(a -v modo=todos -v EVENTO=07/12/2026 -f "$awkdir/a_gerar.awk" "$v1" "$v3")"
+        "pendentes $de $ate|$(a -v membro=pendentes "${periodo[@]}" -f "$awkdir/listagem.awk" "$v1" "$v3")"
+        "movimento $dia|$(a -v modo=movimento -v "DATA=$dia" -f "$awkdir/a_gerar.awk" "$v1" "$v3")"
+        "todos $de $ate|$(a -v membro=todos "${periodo[@]}" -f "$awkdir/listagem.awk" "$v1" "$v3")"
+        "removidos $de $ate|$(a -v membro=removidos "${periodo[@]}" -f "$awkdir/listagem.awk" "$v1" "$v5")"
+        "concluidos $de $ate|$(a -v membro=concluidos "${periodo[@]}" -f "$awkdir/listagem.awk" "$v1" "$v3")"
+        "rejeitados $de $ate|$(a -v membro=rejeitados "${periodo[@]}" -f "$awkdir/listagem.awk" "$v1" "$v3")"
+        "cliente|$(a -v "NOMEARQ=$awkdir/nome" -f "$awkdir/cliente.awk" "$v1" "$v3")"
+        "clientes|$(a -v modo=clientes -f "$awkdir/cadastros.awk" "$v1" "$p/Veldra2.bin")"
+        "agencias|$(a -v modo=agencias -f "$awkdir/cadastros.awk" "$v1")"
+        "grupos|$(a -v modo=grupos -f "$awkdir/cadastros.awk" "$v1")"
+        "arquivo-gerado $p/remessa/REM000124.rem|$(a -f "$awkdir/arquivo_gerado.awk" "$p/remessa/REM000124.rem")"
+        "log|$(a -f "$awkdir/log.awk" "$p/seguranc/log.txt")"
+        "lucro $de $ate|$(a "${periodo[@]}" -f "$awkdir/lucro.awk" "$v1" "$v3")"
     )
     wc_ms=$(mediana "$runs" wc -l "$v3")
     echo
@@ -90,13 +91,13 @@ for n in $tamanhos; do
             cmd=("$rel" --pasta "$p" cliente "$cliente")
             linha="$rel --pasta $p cliente '$cliente'"
         else
-            # shellcheck disable=SC2206
-            cmd=("$rel" --pasta "$p" $args)
+            read -r -a palavras <<<"$args"
+            cmd=("$rel" --pasta "$p" "${palavras[@]}")
             linha="${cmd[*]}"
         fi
         "${cmd[@]}" >"$awkdir/ferramenta.txt" 2>/dev/null || true
-        # shellcheck disable=SC2086
-        $awk_cmd >"$awkdir/awk.txt" 2>/dev/null || true
+        read -r -a comando_awk <<<"$awk_cmd"
+        "${comando_awk[@]}" >"$awkdir/awk.txt" 2>/dev/null || true
         igual=$(cmp -s "$awkdir/ferramenta.txt" "$awkdir/awk.txt" && echo sim || echo NÃO)
         t_ms=$(mediana "$runs" "$linha")
         a_ms=$(mediana "$awk_runs" "$awk_cmd")

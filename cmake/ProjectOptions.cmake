@@ -1,5 +1,7 @@
 # One interface target carries the language standard, the warnings and the sanitizer switch;
 # every target of the project links it.
+option(VELDRA_WERROR "Fail the build on any compiler warning (CI turns it on)" OFF)
+
 add_library(veldra_options INTERFACE)
 target_compile_features(veldra_options INTERFACE cxx_std_20)
 set(CMAKE_CXX_EXTENSIONS OFF)
@@ -7,6 +9,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 target_compile_options(veldra_options INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Wnon-virtual-dtor)
 target_compile_definitions(veldra_options INTERFACE $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
+if(VELDRA_WERROR)
+    target_compile_options(veldra_options INTERFACE -Werror)
+endif()
 
 if(VELDRA_SANITIZE)
     target_compile_options(veldra_options INTERFACE

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Screenshots of the real program on a virtual X screen (Xvfb and openbox), driven with
+# Screenshots of the real program on a virtual X screen (scripts/tela_virtual.sh: Xvfb and
+# openbox), driven with
 # xdotool as a person would on the demo agreement, and of a report page in Chromium and in
 # Firefox (headless).
 #
@@ -22,7 +23,10 @@
 # docs/janela-principal.png (02) and docs/pagina-relatorio.png (09).
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=comum.sh
 source "$raiz/scripts/comum.sh"
+# shellcheck source=tela_virtual.sh
+source "$raiz/scripts/tela_virtual.sh"
 
 docs=0
 build=
@@ -38,7 +42,7 @@ for arg in "$@"; do
 done
 saida=${CAPTURAS:-/tmp/capturas}
 
-instala_pacotes xvfb xauth openbox xdotool x11-utils imagemagick chromium firefox-esr fonts-dejavu-core
+instala_pacotes "${PACOTES_TELA_VIRTUAL[@]}" openbox xdotool imagemagick chromium firefox-esr fonts-dejavu-core
 if [ -z "$build" ]; then
     instala_pacotes "${PACOTES_BASE[@]}" "${PACOTES_GUI[@]}"
     build=$raiz/build-run
@@ -141,19 +145,14 @@ cp "$build/src/gui/veldra9" "$pasta/veldra9"
 # The desktop's opener stands in for the browser: it notes the page and ends with the status
 # in the file "abre" (0: opened; anything else: the desktop could not open it).
 echo 0 >"$trabalho/abre"
-printf '#!/bin/sh\necho "$@" >>"%s"\nexit "$(cat "%s")"\n' "$trabalho/abertos" "$trabalho/abre" \
-    >"$trabalho/bin/xdg-open"
+cat >"$trabalho/bin/xdg-open" <<FIM
+#!/bin/sh
+echo "\$@" >>"$trabalho/abertos"
+exit "\$(cat "$trabalho/abre")"
+FIM
 chmod +x "$trabalho/bin/xdg-open"
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$trabalho/display" 2>/dev/null &
-pids+=($!)
-espera "Xvfb" bash -c "tail -c 1 '$trabalho/display' | grep -q '^$' && xdpyinfo -display \":\$(head -n 1 '$trabalho/display')\""
-DISPLAY=":$(head -n 1 "$trabalho/display")"
-export DISPLAY
-unset WAYLAND_DISPLAY
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-espera "openbox" bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+inicia_tela_virtual --gerenciador 1280x800 || falha "a tela virtual não iniciou"
 # A desktop background that is not black, as on a desktop.
 xsetroot -solid '#3a6ea5' 2>/dev/null || true
 

@@ -1,30 +1,44 @@
 # Shared by ./run and ./test: installs the Debian packages that are missing.
 # shellcheck shell=bash
+#
+# The package lists are read by the scripts that source this file; shellcheck, reading this
+# file alone, takes those never used here for unused (SC2034), so each says so on its line.
 
 # What every build needs: libxlsxwriter-dev writes the spreadsheets, pkg-config finds it.
 PACOTES_COMPILACAO=(cmake ninja-build g++ pkg-config libxlsxwriter-dev)
-PACOTES_BASE=("${PACOTES_COMPILACAO[@]}" libgtest-dev libgmock-dev clang-format)
+# clang-format and shellcheck: ./test checks the format of the C++ files and the shell scripts.
+# shellcheck disable=SC2034 # read by the scripts that source this file
+PACOTES_BASE=("${PACOTES_COMPILACAO[@]}" libgtest-dev libgmock-dev clang-format shellcheck)
 # libxcb1-dev and pkg-config: the single-instance lookup talks to X11 through libxcb;
 # qt6-translations-l10n: Qt's own dialogs in Portuguese; fonts-dejavu-core: the fallback of
 # Verdana and Courier New; xdg-utils: xdg-open, which opens the report pages in the browser.
+# shellcheck disable=SC2034 # read by the scripts that source this file
 PACOTES_GUI=(qt6-base-dev libxcb1-dev pkg-config qt6-translations-l10n fonts-dejavu-core xdg-utils)
+# The virtual X screen of scripts/tela_virtual.sh: Xvfb, and x11-utils (xdpyinfo, xprop) to
+# know when it and its window manager are ready.
+PACOTES_TELA_VIRTUAL=(xvfb xauth x11-utils)
 # poppler-utils: pdftotext reads back what the page window printed to a PDF file.
-PACOTES_TESTES_GUI=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils poppler-utils)
+# shellcheck disable=SC2034 # read by the scripts that source this file
+PACOTES_TESTES_GUI=("${PACOTES_TELA_VIRTUAL[@]}" openbox xdotool x11-xserver-utils poppler-utils)
 
 # What scripts/pacote.sh builds and checks the Debian package with: dpkg-dev (dpkg-shlibdeps,
 # dpkg-buildflags) and file for CPack's DEB generator, rsvg-convert (librsvg2-bin) draws the
 # icon's sizes, then lintian, appstreamcli (appstream) and desktop-file-validate
 # (desktop-file-utils).
+# shellcheck disable=SC2034 # read by the scripts that source this file
 PACOTES_PACOTE=(dpkg-dev file librsvg2-bin lintian appstream desktop-file-utils)
 # What ./test --pacote installs the package with: a fresh Debian root (debootstrap), and the
 # virtual screen where the installed program is started, looked at and photographed.
-PACOTES_TESTE_PACOTE=(debootstrap xvfb xauth openbox xdotool x11-utils imagemagick)
+# shellcheck disable=SC2034 # read by the scripts that source this file
+PACOTES_TESTE_PACOTE=(debootstrap "${PACOTES_TELA_VIRTUAL[@]}" openbox xdotool imagemagick)
 
 # What the benchmarks measure with: hyperfine times the runs, python3 reads its figures, GNU
 # time (/usr/bin/time) the peak memory.
+# shellcheck disable=SC2034 # read by the scripts that source this file
 PACOTES_BENCH=(hyperfine python3 time)
 
 # The regional settings the GUI tests pin: the short date pattern of each.
+# shellcheck disable=SC2034 # read by the scripts that source this file
 LOCALES_TESTES=(pt_BR.UTF-8 en_US.UTF-8)
 
 # Sets the array `sudo` to what runs a command as root: nothing for root, sudo otherwise.

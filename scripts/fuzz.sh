@@ -10,6 +10,7 @@
 # of them (scripts/escolhe-corpus.py). `./test` replays that folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=comum.sh
 source scripts/comum.sh
 
 uso() {

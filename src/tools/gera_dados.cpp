@@ -20,7 +20,9 @@ constexpr std::string_view kUso =
     "     veldra9-gera-dados --pasta PASTA --demo\n"
     "Grava em PASTA um convênio completo: Veldra1.bin (parâmetro 16 = PASTA), clientes,\n"
     "lançamentos, removidos, seguranc/log.txt e uma remessa FEBRABAN 150 em remessa/.\n"
-    "--demo grava um convênio pequeno de exemplo, com lançamentos até hoje.\n";
+    "--demo grava um convênio pequeno de exemplo, DOCES DA VOVÓ LTDA: treze meses de\n"
+    "lançamentos até hoje, uma remessa por mês em remessa/ (a última aguarda o retorno),\n"
+    "o retorno da penúltima em retorno/ e o log do seu tratamento em seguranc/log.txt.\n";
 
 bool leNumero(std::string_view texto, std::uint64_t& n) {
     const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);

@@ -4,6 +4,8 @@
 # xdg-open placed first on PATH. Report pages are compared with those of the batch tool.
 #   e2e.sh CASO VELDRA9 JANELA_TENVORAL GERADOR FERRAMENTA
 set -euo pipefail
+# shellcheck source=../../scripts/tela_virtual.sh
+source "$(dirname "$0")/../../scripts/tela_virtual.sh"
 
 caso=$1
 programa=$2
@@ -78,20 +80,12 @@ espera_sumir() {
     espera "sumir a janela \"$1\"" bash -c "! xdotool search --onlyvisible --name '$1' | grep -q ."
 }
 
-# The display, with the openbox window manager unless "sem-gerenciador" is given.
+# The display, with the openbox window manager unless "sem-gerenciador" is given; what Xvfb
+# and openbox print goes to the work folder, shown by `falha`.
 inicia_tela() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$trabalho/display" 2>"$trabalho/xvfb.log" &
-    pids+=($!)
-    # Xvfb writes the display number and a line end once it accepts connections; a number
-    # read before its line end may be cut. -noreset: the check's own connection must not make
-    # the server reset when it closes, under the next client's feet.
-    espera "Xvfb" bash -c "tail -c 1 '$trabalho/display' | grep -q '^$' && xdpyinfo -display \":\$(head -n 1 '$trabalho/display')\""
-    export DISPLAY=":$(head -n 1 "$trabalho/display")"
-    unset WAYLAND_DISPLAY
-    [ "${1:-}" = sem-gerenciador ] && return 0
-    openbox --sm-disable >"$trabalho/openbox.log" 2>&1 &
-    pids+=($!)
-    espera "openbox" bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    local gerenciador=(--gerenciador)
+    [ "${1:-}" != sem-gerenciador ] || gerenciador=()
+    inicia_tela_virtual "${gerenciador[@]}" --registros "$trabalho" 1280x1024 || falha "a tela virtual não iniciou"
 }
 
 # The program's folder and the stub xdg-open, which notes each page and ends with the status
@@ -413,7 +407,7 @@ caso_relatorios() {
 
     # "Lançamentos Concluídos": the period typed, each date followed by Enter, then Enter on "OK".
     local de ate
-    de=$(date -d '30 days ago' +%d/%m/%Y)
+    de=$(date -d '90 days ago' +%d/%m/%Y)
     ate=$(date +%d/%m/%Y)
     ativa "$principal"
     tecla ctrl+i
@@ -475,7 +469,7 @@ caso_pagina_propria() {
         sed -E 's/ Gerado em .*$//' | iconv -f cp1252 -t utf-8)
     [ -n "$titulo" ] || falha "página sem título"
     local janela
-    janela=$(espera_janela "^$(printf '%s' "$titulo" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$")
+    janela=$(espera_janela "^$(printf '%s' "$titulo" | sed 's/[][\.*^()+?{}|$]/\\&/g')\$")
     [ "$(xdotool getwindowname "$janela")" = "$titulo" ] || falha "título da janela da página"
     [ -e "$pasta/Relatorio.html" ] || falha "a página foi apagada"
     ativa "$janela"

@@ -14,6 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/comum.sh
+source scripts/tela_virtual.sh
 inicio=$SECONDS
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -55,6 +56,7 @@ encerra() {
     for pid in "${pids[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
+    encerra_tela_virtual
     desmonta
     # Never through a mount into this machine's own folders.
     if [ -d "$raiz" ] && ! grep -qF " $raiz/" /proc/mounts; then
@@ -108,6 +110,7 @@ no_sistema() {
 # The Debian 12 mirror of this machine's apt sources; Debian's own when there is none.
 espelho_debian() {
     local espelho
+    # shellcheck disable=SC2016 # $(SITE)... are apt's fields, not the shell's
     espelho=$(apt-get indextargets --format '$(SITE) $(RELEASE) $(COMPONENT)' 2>/dev/null |
         awk '$2 == "bookworm" && $3 == "main" { print $1; exit }')
     echo "${espelho:-http://deb.debian.org/debian}"
@@ -158,6 +161,7 @@ no_sistema dpkg -V veldra9 || falha "arquivos do pacote diferentes dos instalado
 
 # As the user ana, in her home folder, with the environment of a Brazilian desktop session.
 como_usuario() {
+    # shellcheck disable=SC2016 # expanded by the shell inside the root, as the user
     chroot --userspec="$uid:$uid" "$raiz" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin HOME=/home/ana \
         USER=ana LOGNAME=ana LANG=pt_BR.UTF-8 DISPLAY="${DISPLAY:-}" sh -c 'cd "$HOME" && exec "$@"' sh "$@"
 }
@@ -168,13 +172,7 @@ grep -q '^Uso: veldra9-relatorio' "$trabalho/ajuda.txt" || falha "ajuda sem a li
 
 # --- The virtual screen: Xvfb and openbox here, its socket seen inside the root.
 fase="tela"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$trabalho/display" 2>"$trabalho/xvfb.log" &
-pids+=($!)
-espera "Xvfb" 20 bash -c "tail -c 1 '$trabalho/display' | grep -q '^$' && xdpyinfo -display \":\$(head -n 1 '$trabalho/display')\""
-export DISPLAY=":$(head -n 1 "$trabalho/display")"
-openbox --sm-disable >"$trabalho/openbox.log" 2>&1 &
-pids+=($!)
-espera "openbox" 20 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+inicia_tela_virtual --gerenciador --registros "$trabalho" 1024x768
 mkdir -p "$raiz/tmp/.X11-unix"
 monta --bind /tmp/.X11-unix "$raiz/tmp/.X11-unix"
 
@@ -214,10 +212,10 @@ pid_programa=$!
 pids+=("$pid_programa")
 
 fase="primeira execução"
-primeira=$(espera_janela 'C.*digo do Conv.*nio$')
+espera_janela 'C.*digo do Conv.*nio$' >/dev/null
 sleep 1
 import -window root "$trabalho/primeira-execucao.png"
-[ -d "$raiz/home/ana/veldra9" ] || falha "~/veldra9 não foi criada"
+[ -d "$raiz/home/ana/veldra9" ] || falha "a pasta veldra9 da usuária não foi criada"
 for par in 'C.*digo do Conv.*nio$|123456110001' '^Nome do Conv.*nio$|CONVENIO PACOTE' \
     '^Conta-Corrente do Conv.*nio$|0001.001.00000001-2'; do
     titulo=${par%%|*}
@@ -245,7 +243,7 @@ como_usuario veldra9 --demo --pasta exemplo >"$trabalho/demo.log" 2>&1 &
 pid_programa=$!
 pids+=("$pid_programa")
 acesso=$(espera_janela '^VELDRA 9 - Acesso$')
-[ -f "$raiz/home/ana/exemplo/.veldra9-demo" ] || falha "~/exemplo sem o convênio de exemplo"
+[ -f "$raiz/home/ana/exemplo/.veldra9-demo" ] || falha "a pasta exemplo da usuária sem o convênio de exemplo"
 ativa "$acesso"
 tecla alt+F4
 espera "fim do programa" 20 bash -c "! kill -0 $pid_programa"
@@ -263,6 +261,7 @@ sed -i "s/^Version: .*/Version: ${versao}+1/" "$novo/DEBIAN/control"
 dpkg-deb --root-owner-group -b "$novo" "$raiz/tmp/veldra9_${versao}+1_amd64.deb" >/dev/null
 no_sistema sh -c "cd /tmp && apt install -y --no-install-recommends ./veldra9_${versao}+1_amd64.deb" \
     >>"$trabalho/apt.log" 2>&1 || falha "a atualização falhou"
+# shellcheck disable=SC2016 # ${Version} is dpkg-query's field, not the shell's
 [ "$(no_sistema dpkg-query -W -f '${Version}' veldra9)" = "${versao}+1" ] || falha "versão depois da atualização"
 [ "$(retrato_pasta)" = "$antes" ] || falha "a atualização mexeu em ~/veldra9"
 
@@ -276,8 +275,10 @@ fase="purga"
     no_sistema sh -c "cd /tmp && apt install -y --no-install-recommends ./$(basename "$deb")" &&
         no_sistema apt purge -y veldra9
 } >>"$trabalho/apt.log" 2>&1 || falha "apt purge falhou"
-[ -z "$(no_sistema dpkg-query -W -f '${db:Status-Status}' veldra9 2>/dev/null | grep -v not-installed)" ] ||
+# shellcheck disable=SC2016 # ${db:Status-Status} is dpkg-query's field, not the shell's
+if no_sistema dpkg-query -W -f '${db:Status-Status}' veldra9 2>/dev/null | grep -qv not-installed; then
     falha "o pacote ficou depois de apt purge"
+fi
 [ "$(retrato_pasta)" = "$antes" ] || falha "apt purge mexeu em ~/veldra9"
 
 echo "ok: pacote $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB) instalado num Debian 12 novo"

@@ -51,9 +51,10 @@ inline void permissoes(const std::filesystem::path& caminho, mode_t modo) {
     ASSERT_EQ(::chmod(caminho.c_str(), modo), 0) << caminho;
 }
 
-// A folder whose disk is full. As root: a 64 KiB tmpfs mounted on it, filled by `enche`. As a
-// plain user, or as root when the mount is not permitted: an ordinary folder, `real()` is
-// false, and `antesDeRenomear` fails every rewrite with ENOSPC.
+// A folder whose disk is full. As root: a 256 KiB tmpfs mounted on it (room for the demo
+// agreement, about 120 KiB in 4 KiB blocks), filled by `enche`. As a plain user, or as root
+// when the mount is not permitted: an ordinary folder, `real()` is false, and
+// `antesDeRenomear` fails every rewrite with ENOSPC.
 class DiscoCheio final {
 public:
     explicit DiscoCheio(std::filesystem::path pasta) : m_pasta(std::move(pasta)) {
@@ -61,7 +62,7 @@ public:
         if (!eRoot()) {
             return;
         }
-        if (::mount("tmpfs", m_pasta.c_str(), "tmpfs", 0, "size=64k,mode=0755") == 0) {
+        if (::mount("tmpfs", m_pasta.c_str(), "tmpfs", 0, "size=256k,mode=0755") == 0) {
             m_montado = true;
         } else if (errno == EPERM) {
             // Root without CAP_SYS_ADMIN: the same fault as for a plain user, through the seam.

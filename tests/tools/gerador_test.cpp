@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -21,26 +23,30 @@ namespace {
 
 const Agora kAgora{"07/12/2026", "14:05:33"};
 
-void rodaTodos(const std::filesystem::path& pasta) {
+// Every report on the folder: periods from `de` to `ate`, "Arquivo Gerado" of each of `arquivos`.
+void rodaTodos(const std::filesystem::path& pasta, const std::string& de, const std::string& ate,
+               const std::vector<std::filesystem::path>& arquivos) {
     // The statement of the first client of the file, named as the terminal would type it.
     const std::string cliente = paraUtf8(Apara(testes::leTudo(pasta / "Veldra2.bin").substr(0, 40)));
-    const std::vector<std::vector<std::string>> relatorios = {
+    std::vector<std::vector<std::string>> relatorios = {
         {"a-gerar-data", "07/12/2026"},
         {"a-gerar-todos"},
-        {"pendentes", "01/09/2026", "31/12/2026"},
+        {"pendentes", de, ate},
         {"movimento", "07/12/2026"},
-        {"todos", "01/09/2026", "31/12/2026"},
-        {"removidos", "01/09/2026", "31/12/2026"},
-        {"concluidos", "01/09/2026", "31/12/2026"},
-        {"rejeitados", "01/09/2026", "31/12/2026"},
+        {"todos", de, ate},
+        {"removidos", de, ate},
+        {"concluidos", de, ate},
+        {"rejeitados", de, ate},
         {"clientes"},
         {"agencias"},
         {"grupos"},
-        {"arquivo-gerado", (pasta / "remessa" / "REM000124.rem").string()},
         {"log"},
-        {"lucro", "01/09/2026", "31/12/2026"},
+        {"lucro", de, ate},
         {"cliente", cliente},
     };
+    for (const auto& arquivo : arquivos) {
+        relatorios.push_back({"arquivo-gerado", (pasta / arquivo).string()});
+    }
     for (auto args : relatorios) {
         args.insert(args.begin(), {"--pasta", pasta.string()});
         CorpoEmTexto corpo;
@@ -72,8 +78,11 @@ bool soDigitos(std::string_view texto) {
 using Conta = std::tuple<std::string, std::string, std::string, std::string, std::string>;
 
 // The generated lines read back through the program's own readers (RegCliente, RegLancamento):
-// every field where the reports look for it. `de`/`ate`: the entries' dates.
-void verificaCampos(const std::filesystem::path& pasta, const Data& de, const Data& ate) {
+// every field where the reports look for it. `de`/`ate`: the entries' dates; `dataRetorno`:
+// the date (yyyymmdd) the bank's answer to every answered entry was processed, when it is one
+// for all.
+void verificaCampos(const std::filesystem::path& pasta, const Data& de, const Data& ate,
+                    const std::optional<std::string>& dataRetorno) {
     const std::set<std::string> grupos = {"GRUPO01", "GRUPO02", "GRUPO03", "GRUPO04"};
     const std::set<std::string> agencias = {"0104", "0230", "1890", "3100"};
     std::set<Conta> contas;
@@ -123,7 +132,14 @@ void verificaCampos(const std::filesystem::path& pasta, const Data& de, const Da
                 EXPECT_EQ(linha.substr(105, 11), std::string(11, ' ')) << linha;
             } else {
                 EXPECT_FALSE(emBranco) << linha;
-                EXPECT_EQ(linha.substr(105, 11), "20261130   ") << linha;
+                const std::string retorno = linha.substr(105, 8);
+                EXPECT_TRUE(
+                    lerData(retorno.substr(6, 2) + "/" + retorno.substr(4, 2) + "/" + retorno.substr(0, 4)))
+                    << linha;
+                EXPECT_EQ(linha.substr(113, 3), "   ") << linha;
+                if (dataRetorno) {
+                    EXPECT_EQ(retorno, *dataRetorno) << linha;
+                }
             }
             EXPECT_EQ(linha.substr(122, 8), ZerosEsquerda(std::to_string(++sequencia), 8)) << linha;
         }
@@ -137,7 +153,7 @@ TEST(Gerador, GeneratedLinesReadBackFieldByField) {
     o.demo = true;
     o.hoje = Data{2026, 3, 4};
     ASSERT_TRUE(gerador::geraPasta(o));
-    verificaCampos(demo.caminho(), Data{2026, 1, 1}, o.hoje);
+    verificaCampos(demo.caminho(), Data{2025, 2, 1}, o.hoje, std::nullopt);
 
     testes::PastaTeste bench("campos-bench");
     o.pasta = bench.caminho();
@@ -145,7 +161,7 @@ TEST(Gerador, GeneratedLinesReadBackFieldByField) {
     o.lancamentos = 2000;
     o.semente = 11;
     ASSERT_TRUE(gerador::geraPasta(o));
-    verificaCampos(bench.caminho(), Data{2026, 9, 1}, Data{2026, 12, 31});
+    verificaCampos(bench.caminho(), Data{2026, 9, 1}, Data{2026, 12, 31}, "20261130");
 }
 
 TEST(Gerador, DemoFolderServesEveryReport) {
@@ -155,7 +171,8 @@ TEST(Gerador, DemoFolderServesEveryReport) {
     o.demo = true;
     o.hoje = Data{2026, 12, 7};
     ASSERT_TRUE(gerador::geraPasta(o));
-    rodaTodos(pasta.caminho());
+    rodaTodos(pasta.caminho(), "01/11/2025", "07/12/2026",
+              {"remessa/REM000124.rem", "retorno/RET000123.ret"});
 }
 
 TEST(Gerador, BenchmarkFolderIsReproducibleAndServesEveryReport) {
@@ -172,7 +189,68 @@ TEST(Gerador, BenchmarkFolderIsReproducibleAndServesEveryReport) {
     const std::string entradas = testes::leTudo(a / "Veldra3.bin");
     EXPECT_EQ(entradas, testes::leTudo(b / "Veldra3.bin"));
     EXPECT_EQ(entradas.size(), 3000u * 132u);
-    rodaTodos(a.caminho());
+    rodaTodos(a.caminho(), "01/09/2026", "31/12/2026", {"remessa/REM000124.rem"});
+}
+
+// FNV-1a, 64 bits: a digest of a file's bytes.
+std::uint64_t digestoDe(std::string_view bytes) {
+    std::uint64_t h = 0xCBF29CE484222325ULL;
+    for (const char c : bytes) {
+        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+    }
+    return h;
+}
+
+// The benchmarks compare revisions on the folders the generator writes: for the same size and
+// seed they stay the same, byte for byte, whatever the day. Every file of the folder and its
+// digest (the folder's own path in the parameter file written as @PASTA@).
+TEST(Gerador, BenchmarkFolderStaysByteForByteTheSame) {
+    struct Caso {
+        std::uint64_t lancamentos;
+        std::uint64_t semente;
+        std::map<std::string, std::uint64_t> digestos;
+    };
+    const Caso casos[] = {
+        {12,
+         1,
+         {{"Veldra1.bin", 12711529354229453521ULL},
+          {"Veldra2.bin", 6200753044256240305ULL},
+          {"Veldra3.bin", 5467706609465974928ULL},
+          {"Veldra5.bin", 1351013968071998315ULL},
+          {"remessa/REM000124.rem", 4182749145174140083ULL},
+          {"seguranc/log.txt", 8178119528333952867ULL}}},
+        {500,
+         3,
+         {{"Veldra1.bin", 12711529354229453521ULL},
+          {"Veldra2.bin", 14687201617039576224ULL},
+          {"Veldra3.bin", 10391557163727040346ULL},
+          {"Veldra5.bin", 1981268033422734336ULL},
+          {"remessa/REM000124.rem", 16754212167943294904ULL},
+          {"seguranc/log.txt", 14420748702848318120ULL}}},
+    };
+    for (const auto& caso : casos) {
+        for (const Data hoje : {Data{2026, 12, 7}, Data{2031, 2, 28}}) {
+            testes::PastaTeste pasta("digesto");
+            gerador::Opcoes o;
+            o.pasta = pasta.caminho();
+            o.lancamentos = caso.lancamentos;
+            o.semente = caso.semente;
+            o.hoje = hoje;
+            ASSERT_TRUE(gerador::geraPasta(o));
+            std::map<std::string, std::uint64_t> digestos;
+            for (const auto& item : std::filesystem::recursive_directory_iterator(pasta.caminho())) {
+                if (item.is_regular_file()) {
+                    std::string bytes = testes::leTudo(item.path());
+                    for (auto p = bytes.find(pasta.texto()); p != std::string::npos;
+                         p = bytes.find(pasta.texto())) {
+                        bytes.replace(p, pasta.texto().size(), "@PASTA@");
+                    }
+                    digestos[item.path().lexically_relative(pasta.caminho()).string()] = digestoDe(bytes);
+                }
+            }
+            EXPECT_EQ(digestos, caso.digestos) << caso.lancamentos << " " << caso.semente;
+        }
+    }
 }
 
 // The demo folder is dated "today": a SOURCE_DATE_EPOCH out of the calendar's reach leaves
