@@ -37,7 +37,10 @@ def centavos(texto):
 
 
 def roda(pasta, args, nome):
-    texto, tabela, planilha = (os.path.join(TRABALHO, nome + ext) for ext in (".txt", ".csv", ".xlsx"))
+    """The outputs go to saidas-<folder's name> of the work folder."""
+    saidas = os.path.join(TRABALHO, "saidas-" + os.path.basename(pasta))
+    os.makedirs(saidas, exist_ok=True)
+    texto, tabela, planilha = (os.path.join(saidas, nome + ext) for ext in (".txt", ".csv", ".xlsx"))
     r = subprocess.run([FERRAMENTA, "--pasta", pasta, "--texto", texto, "--csv", tabela, "--xlsx", planilha] + args,
                        env=AMBIENTE, capture_output=True)
     if r.returncode != 0:
