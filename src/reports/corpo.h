@@ -36,6 +36,15 @@ public:
         }
     }
 
+    // A line its writer knows to hold no control byte (every value it took was cleaned).
+    void linhaSemControles(std::string_view texto) {
+        m_buffer.append(texto);
+        m_buffer.append("\r\n", 2);
+        if (m_buffer.size() >= m_limite) {
+            descarrega();
+        }
+    }
+
     // Bytes as they are, no line end added, nothing changed (a file that is not text).
     void brutos(std::string_view bytes) {
         m_buffer.append(bytes);
