@@ -73,8 +73,8 @@ public:
         corpo.linha("NOME DO CLIENTE                 CONTA                VALOR    DATA   TIPO");
         corpo.linha(regua('_', 75));
     }
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
-        saida.clear();
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
+        std::string& saida = corpo.abreLinha();
         acrescentaAlinhaEsquerda(saida, v[0].texto, 26);
         saida.append(v[1].texto);
         saida.append("  ");
@@ -83,7 +83,7 @@ public:
         acrescentaAlinhaDireita(saida, v[3].texto, 10);
         saida.push_back(' ');
         saida.append(v[4].texto);
-        corpo.linha(saida);
+        corpo.fechaLinha();
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&,
                std::span<const ItemRelatorio> itens) const override {
