@@ -86,7 +86,7 @@ void JanelaPagina::mostra(const std::filesystem::path& pagina, std::string_view 
     }
     setWindowTitle(paraQt(titulo));
     if (!isVisible()) {
-        centralizaNaTela(*this);
+        colocaSobre(*this, parentWidget() != nullptr ? *parentWidget() : *this);
     }
     showNormal();
     raise();

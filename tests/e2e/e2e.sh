@@ -76,9 +76,11 @@ espera_sumir() {
     espera "sumir a janela \"$1\"" bash -c "! xdotool search --onlyvisible --name '$1' | grep -q ."
 }
 
-# The display, with the openbox window manager unless "sem-gerenciador" is given.
+# The display, with the openbox window manager unless "sem-gerenciador" is given; its size is
+# $tamanho_tela (1280x1024 by default).
+tamanho_tela=1280x1024
 inicia_tela() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$trabalho/display" 2>"$trabalho/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${tamanho_tela}x24" -nolisten tcp -noreset 3>"$trabalho/display" 2>"$trabalho/xvfb.log" &
     pids+=($!)
     # Xvfb writes the display number and a line end once it accepts connections; a number
     # read before its line end may be cut. -noreset: the check's own connection must not make
@@ -417,6 +419,40 @@ caso_pagina_propria() {
     sai_da_demo
 }
 
+# Whether the window's frame (the window manager's, _NET_FRAME_EXTENTS) lies wholly inside the
+# screen's free area (_NET_WORKAREA); prints the frame as "x y width height".
+quadro_na_area() {
+    local x y largura altura esquerda direita topo base ax ay al aa
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/{print "x=" $NF} /Absolute upper-left Y/{print "y=" $NF}
+        /Width:/{print "largura=" $NF} /Height:/{print "altura=" $NF}')"
+    read -r esquerda direita topo base < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r ax ay al aa _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+    echo "$((x - esquerda)) $((y - topo)) $((largura + esquerda + direita)) $((altura + topo + base))"
+    [ $((x - esquerda)) -ge "$ax" ] && [ $((y - topo)) -ge "$ay" ] &&
+        [ $((x + largura + direita)) -le $((ax + al)) ] && [ $((y + altura + base)) -le $((ay + aa)) ]
+}
+
+# The page window opened again and again ("Arquivo a ser Gerado - Todos", which the desktop
+# cannot open) lies wholly inside the screen each time, with the window manager's frame;
+# $1 openings. On a screen smaller than the window it is shrunk to fit.
+caso_pagina_na_tela() {
+    tamanho_tela=$1
+    entra_na_demo 3
+    local vez janela quadro
+    for vez in $(seq "$2"); do
+        ativa "$principal"
+        tecla ctrl+f
+        espera "página $vez" test "$(paginas_abertas)" -ge "$vez"
+        janela=$(espera_janela '^VELDRA 9  - ')
+        sleep 0.5
+        quadro=$(quadro_na_area "$janela") || falha "abertura $vez: a janela da página ($quadro) sai da tela $tamanho_tela"
+        ativa "$janela"
+        tecla Escape
+        espera_sumir '^VELDRA 9  - '
+    done
+    sai_da_demo
+}
+
 caso_instancia_unica() {
     inicia_tela
     prepara_pasta
@@ -508,6 +544,8 @@ primeira-execucao) caso_primeira_execucao ;;
 demo) caso_demo ;;
 relatorios) caso_relatorios ;;
 pagina-propria) caso_pagina_propria ;;
+pagina-na-tela) caso_pagina_na_tela 1280x800 20 ;;
+pagina-tela-pequena) caso_pagina_na_tela 800x600 3 ;;
 instancia-unica) caso_instancia_unica ;;
 instancia-sem-gerenciador) caso_instancia_sem_gerenciador ;;
 outro-titulo) caso_outro_titulo ;;
