@@ -75,7 +75,7 @@ TEST(DialogoPeriodoRegras, LeavingTheStartFieldChecksItsDate) {
 
 TEST(DialogoPeriodoRegras, LeavingTheEndFieldComparesTheDatesAsDates) {
     const std::string depois(
-        "A data final não pode ser maior que a data inicial !!!\rAltere a data Inicial."_w);
+        "A data final não pode ser menor que a data inicial !!!\rAltere a data Inicial."_w);
     struct Caso {
         std::string_view inicio;
         std::string_view fim;

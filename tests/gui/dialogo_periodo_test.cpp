@@ -21,7 +21,7 @@ namespace veldra::testes {
 namespace {
 
 const std::string kFinalAntes =
-    "A data final não pode ser maior que a data inicial !!!\rAltere a data Inicial.";
+    "A data final não pode ser menor que a data inicial !!!\rAltere a data Inicial.";
 
 std::string invalida(const std::string& texto) {
     return "Data:" + texto + " é uma data inválida !!";

@@ -231,7 +231,7 @@ struct CasoDatas {
 
 TEST(ErroNasDatas, EveryDateOfTheRequestMustBeARealDate) {
     const std::string ordem =
-        "A data final não pode ser maior que a data inicial !!!\rAltere a data Inicial.";
+        "A data final não pode ser menor que a data inicial !!!\rAltere a data Inicial.";
     const CasoDatas casos[] = {
         {TipoRelatorio::AGerarData, "05/01/2026", "", "", "", std::nullopt},
         {TipoRelatorio::AGerarData, "0501", "", "", "", std::nullopt},
