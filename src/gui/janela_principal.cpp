@@ -25,8 +25,7 @@ namespace veldra {
 
 JanelaPrincipal::JanelaPrincipal(Plataforma& plataforma, TabelaParametros& tabela,
                                  std::filesystem::path pastaPrograma)
-    : m_plataforma(plataforma), m_tabela(tabela) {
-    m_valores.PastaPrograma = std::move(pastaPrograma);
+    : m_plataforma(plataforma), m_tabela(tabela), m_pastaPrograma(std::move(pastaPrograma)) {
     setObjectName("TForm1");
     setFont(fonteVerdana(13));
     resize(1153, 612);
@@ -96,13 +95,11 @@ void JanelaPrincipal::executaAtivacao() {
     if (!atualizaMenu()) {
         return;
     }
-    m_valores.Cancelado = false;
     ocupaTela(*this);
-    m_valores.DataEvento =
-        dataEventoInicial(m_valores.DataEvento, m_plataforma.hoje(), m_plataforma.padraoDataCurta());
-    m_valores.ModoConvenio = modoConvenio(m_tabela);
+    m_dataEvento = dataEventoInicial(m_dataEvento, m_plataforma.hoje(), m_plataforma.padraoDataCurta());
+    m_modoConvenio = modoConvenio(m_tabela);
     defineTexto(*m_nomeConvenio, paraQt(nomeConvenioCentralizado(m_tabela)));
-    if (m_valores.ModoConvenio == ModoConvenio::Folha) {
+    if (m_modoConvenio == ModoConvenio::Folha) {
         defineTexto(*m_tipoConvenio, "Convênio de Folha de pagamento");
         m_itemClientes->setText("Relatório de Funcionários");
         m_itemCliente->setText("Relatório de lançamentos de um Funcionário");
@@ -132,7 +129,7 @@ bool JanelaPrincipal::atualizaMenu() {
 }
 
 void JanelaPrincipal::closeEvent(QCloseEvent* evento) {
-    (void)passou(m_plataforma, apagaPaginaRelatorio(m_valores.PastaPrograma));
+    (void)passou(m_plataforma, apagaPaginaRelatorio(m_pastaPrograma));
     m_plataforma.esqueceAberturas();
     evento->accept();
 }
@@ -149,8 +146,7 @@ void JanelaPrincipal::abrePerguntas() {
     QFile recurso(":/perguntas.html");
     recurso.open(QIODevice::ReadOnly);
     const QByteArray conteudo = recurso.readAll();
-    const auto pagina =
-        paginaPerguntas(m_valores.PastaPrograma, std::string_view(conteudo.data(), conteudo.size()));
+    const auto pagina = paginaPerguntas(m_pastaPrograma, std::string_view(conteudo.data(), conteudo.size()));
     if (passou(m_plataforma, pagina)) {
         m_plataforma.abrePagina(*pagina, "VELDRA 9 - Dúvidas frequentes"_w);
     }

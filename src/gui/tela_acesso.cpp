@@ -11,7 +11,6 @@
 #include "platform/texto_qt.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,8 +84,11 @@ void TelaAcesso::criaComponentes() {
     setTabOrder(m_usuario, m_senha);
     setTabOrder(m_senha, m_sair);
     setTabOrder(m_sair, m_acessar);
-    m_usuario->installEventFilter(this);
-    m_senha->installEventFilter(this);
+    for (QLineEdit* campo : {m_usuario, m_senha}) {
+        enterComoTab(*campo);
+    }
+    aoSairDoCampo(*m_usuario, [this] { limpaUsuario(); });
+    aoSairDoCampo(*m_senha, [this] { confereLogin(); });
     connect(m_acessar, &QPushButton::clicked, this, &TelaAcesso::acessa);
     connect(m_sair, &QPushButton::clicked, this, &TelaAcesso::sai);
 }
@@ -137,27 +139,6 @@ void TelaAcesso::atualizaRelogio() {
 void TelaAcesso::closeEvent(QCloseEvent* evento) {
     evento->accept();
     m_plataforma.encerraPrograma();
-}
-
-bool TelaAcesso::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto != m_usuario && objeto != m_senha) {
-        return false;
-    }
-    if (evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    } else if (evento->type() == QEvent::FocusOut) {
-        // Leaving the field for another control of this screen; the screen losing the
-        // focus to another window is not leaving it.
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            objeto == m_usuario ? limpaUsuario() : confereLogin();
-        }
-    }
-    return false;
 }
 
 } // namespace veldra

@@ -1,5 +1,6 @@
 #include "platform/campos.h"
 
+#include "platform/plataforma.h"
 #include "platform/texto_qt.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QTimer>
 #include <QValidator>
 
 namespace veldra {
@@ -85,6 +87,15 @@ void tornaCampoData(QLineEdit& campo) {
     campo.setInputMask("00/00/9999;_");
 }
 
+QLineEdit* criaCampoData(QWidget& pai, const char* nome, int esquerda, int topo) {
+    auto* campo = new QLineEdit(&pai);
+    campo->setObjectName(QString::fromUtf8(nome));
+    campo->setGeometry(esquerda, topo, 105, 24);
+    tornaCampoData(*campo);
+    enterComoTab(*campo);
+    return campo;
+}
+
 std::string textoCampoData(const QLineEdit& campo) {
     return deQt(campo.displayText().replace(QLatin1Char('_'), QLatin1Char(' ')));
 }
@@ -95,6 +106,18 @@ void enterComoTab(QWidget& campo) {
 
 void aoSairDoCampo(QWidget& campo, std::function<void()> acao) {
     campo.installEventFilter(new AoSair(campo, std::move(acao)));
+}
+
+void aposMudancaDeFoco(QWidget& janela, std::function<void()> passo) {
+    QTimer::singleShot(0, &janela, [&janela, passo = std::move(passo)] {
+        if (janela.isVisible()) {
+            passo();
+        }
+    });
+}
+
+void mensagemAposFoco(Plataforma& plataforma, QWidget& janela, std::string texto) {
+    aposMudancaDeFoco(janela, [&plataforma, texto = std::move(texto)] { plataforma.mensagem(texto); });
 }
 
 namespace {
