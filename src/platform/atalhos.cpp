@@ -77,9 +77,9 @@ bool PrioridadeAtalhos::eventFilter(QObject* objeto, QEvent* evento) {
     const bool propria = janela == &m_janela;
     // Once the window is closed ("Sair"), the windows it owns may stay open, but its menu
     // no longer runs anything from them.
-    if (!propria &&
-        (sobreposicao || !m_janela.isVisible() || janela->windowType() != Qt::Window || janela->isModal() ||
-         janela->parentWidget() == nullptr || janela->parentWidget()->window() != &m_janela)) {
+    const bool janelaPropria = janela->windowType() == Qt::Window || janela->windowType() == Qt::Dialog;
+    if (!propria && (sobreposicao || !m_janela.isVisible() || !janelaPropria || janela->isModal() ||
+                     janela->parentWidget() == nullptr || janela->parentWidget()->window() != &m_janela)) {
         return false;
     }
     const auto* tecla = static_cast<QKeyEvent*>(evento);

@@ -453,6 +453,46 @@ caso_pagina_na_tela() {
     sai_da_demo
 }
 
+# Whether window $1 is stacked above window $2 (_NET_CLIENT_LIST_STACKING runs from the
+# bottom up).
+acima() {
+    local pilha
+    pilha=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+    local -i posicao=0 de_cima=-1 de_baixo=-1
+    local janela
+    for janela in $pilha; do
+        [ $((janela)) -eq "$1" ] && de_cima=$posicao
+        [ $((janela)) -eq "$2" ] && de_baixo=$posicao
+        posicao+=1
+    done
+    [ "$de_cima" -gt "$de_baixo" ] && [ "$de_baixo" -ge 0 ]
+}
+
+# The client statement window stays above the main window after a click on the main window,
+# which takes the focus; typing "ang" in its list lands on ÂNGELA BRAGANÇA, accents aside, and
+# Enter shows her statement.
+caso_extrato() {
+    entra_na_demo
+    ativa "$principal"
+    tecla alt+r
+    tecla l
+    local extrato
+    extrato=$(espera_janela '^Relat.*rio de um cliente$')
+    ativa "$extrato"
+    acima "$extrato" "$principal" || falha "a janela do extrato abriu atrás da principal"
+    xdotool mousemove --window "$principal" 60 400 click 1
+    espera "a janela principal ativa" bash -c "[ \"\$(xdotool getactivewindow)\" = $principal ]"
+    sleep 0.3
+    acima "$extrato" "$principal" || falha "a janela do extrato ficou atrás da principal depois de um clique nela"
+    ativa "$extrato"
+    digita ang
+    tecla Return
+    confere_pagina 1 cliente 'ÂNGELA BRAGANÇA'
+    tecla Escape
+    espera_sumir '^Relat.*rio de um cliente$'
+    sai_da_demo
+}
+
 caso_instancia_unica() {
     inicia_tela
     prepara_pasta
@@ -545,6 +585,7 @@ demo) caso_demo ;;
 relatorios) caso_relatorios ;;
 pagina-propria) caso_pagina_propria ;;
 pagina-na-tela) caso_pagina_na_tela 1280x800 20 ;;
+extrato) caso_extrato ;;
 pagina-tela-pequena) caso_pagina_na_tela 800x600 3 ;;
 instancia-unica) caso_instancia_unica ;;
 instancia-sem-gerenciador) caso_instancia_sem_gerenciador ;;
