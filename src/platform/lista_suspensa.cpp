@@ -80,7 +80,9 @@ public:
         initStyleOption(&o, indice);
         const QString detalhe = indice.data(ListaSuspensa::kPapelDetalhe).toString();
         QStyle* estilo = o.widget != nullptr ? o.widget->style() : QApplication::style();
-        const QRect area = estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, o.widget);
+        // The detail keeps off the list's right edge as the text keeps off its left one.
+        const QRect area =
+            estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, o.widget).adjusted(0, 0, -4, 0);
         const int largura = detalhe.isEmpty() ? 0 : o.fontMetrics.horizontalAdvance(detalhe) + kEspacoDetalhe;
         o.text = o.fontMetrics.elidedText(semBrancosAoFim(o.text), Qt::ElideRight, area.width() - largura);
         estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, o.widget);
