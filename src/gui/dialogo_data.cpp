@@ -17,21 +17,23 @@
 
 namespace veldra {
 
+using namespace Qt::StringLiterals;
+
 DialogoData::DialogoData(Plataforma& plataforma)
     : QDialog(nullptr,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       m_plataforma(plataforma) {
     setObjectName("TForm9");
-    setWindowTitle("Digite a data");
+    setWindowTitle(u"Digite a data"_s);
     setFont(fonteVerdana(13));
     setFixedSize(272, 136);
 
     m_mensagem = criaRotulo(*this, "Label1", {}, 16, 12);
     m_data = criaCampoData(*this, "MaskEdit1", 16, 36);
-    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"OK"_s, this);
     m_ok->setObjectName("BitBtn1");
     m_ok->setGeometry(32, 84, 89, 33);
-    m_cancela = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancela", this);
+    m_cancela = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"Cancela"_s, this);
     m_cancela->setObjectName("BitBtn2");
     m_cancela->setGeometry(152, 84, 89, 33);
 

@@ -17,6 +17,8 @@
 
 namespace veldra {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The shortcuts' object names and captions, "&" before the access letter.
@@ -37,19 +39,19 @@ DialogoPeriodo::DialogoPeriodo(Plataforma& plataforma)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_plataforma(plataforma) {
     setObjectName("TForm30");
-    setWindowTitle("Digite o intervalo de datas pretendido");
+    setWindowTitle(u"Digite o intervalo de datas pretendido"_s);
     setFont(fonteVerdana(13));
     // Wide enough for the whole title in a window manager's title bar.
     resize(424, 204);
 
     m_aviso = criaRotulo(*this, "Label5", {}, 8, 8, fonteCourierNew(11), Qt::red);
-    criaRotulo(*this, "Label3", "Data Inícial", 92, 40);
-    criaRotulo(*this, "Label1", "DE:", 52, 64);
+    criaRotulo(*this, "Label3", u"Data Inícial"_s, 92, 40);
+    criaRotulo(*this, "Label1", u"DE:"_s, 52, 64);
     m_inicio = criaCampoData(*this, "MaskEdit1", 92, 60);
-    criaRotulo(*this, "Label4", "Data Final", 260, 40);
-    criaRotulo(*this, "Label2", "ATÉ", 220, 64);
+    criaRotulo(*this, "Label4", u"Data Final"_s, 260, 40);
+    criaRotulo(*this, "Label2", u"ATÉ"_s, 220, 64);
     m_fim = criaCampoData(*this, "MaskEdit2", 260, 60);
-    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"OK"_s, this);
     m_ok->setObjectName("BitBtn1");
     m_ok->setGeometry(168, 112, 89, 33);
 

@@ -25,13 +25,15 @@
 
 namespace veldra {
 
+using namespace Qt::StringLiterals;
+
 JanelaExtratoCliente::JanelaExtratoCliente(Plataforma& plataforma, const TabelaParametros& tabela,
                                            std::filesystem::path pastaPrograma, QWidget* principal)
     : QWidget(principal, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_plataforma(plataforma), m_tabela(tabela), m_pastaPrograma(std::move(pastaPrograma)) {
     setObjectName("TForm8");
-    setWindowTitle("Relatório de um cliente");
+    setWindowTitle(u"Relatório de um cliente"_s);
     setFont(fonteVerdana(13));
     setFixedSize(410, 128);
     criaComponentes();
@@ -40,7 +42,7 @@ JanelaExtratoCliente::JanelaExtratoCliente(Plataforma& plataforma, const TabelaP
 }
 
 void JanelaExtratoCliente::criaComponentes() {
-    criaRotulo(*this, "Label1", "Escolha o Cliente", 16, 12);
+    criaRotulo(*this, "Label1", u"Escolha o Cliente"_s, 16, 12);
     m_clientes = new ListaSuspensa(this);
     m_clientes->setObjectName("Combo1");
     m_clientes->setGeometry(16, 32, 378, 24);
@@ -52,15 +54,15 @@ void JanelaExtratoCliente::criaComponentes() {
         vista->setUniformItemSizes(true);
     }
     m_visualizar =
-        new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), "Visualizar", this);
+        new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), u"Visualizar"_s, this);
     m_visualizar->setObjectName("BitBtn1");
     m_visualizar->setGeometry(16, 76, 113, 33);
     // Enabled by a pick; a list that could not be filled offers none.
     m_visualizar->setEnabled(false);
-    m_sair = new QPushButton(iconeSair(), "Sair", this);
+    m_sair = new QPushButton(iconeSair(), u"Sair"_s, this);
     m_sair->setObjectName("BitBtn2");
     m_sair->setGeometry(281, 76, 113, 33);
-    m_soRemovidos = new QCheckBox("Só os removidos", this);
+    m_soRemovidos = new QCheckBox(u"Só os removidos"_s, this);
     m_soRemovidos->setObjectName("CheckBox1");
     m_soRemovidos->setGeometry(142, 84, 130, 20);
     QPalette vermelho = m_soRemovidos->palette();

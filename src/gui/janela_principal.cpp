@@ -23,6 +23,8 @@
 
 namespace veldra {
 
+using namespace Qt::StringLiterals;
+
 JanelaPrincipal::JanelaPrincipal(Plataforma& plataforma, TabelaParametros& tabela,
                                  std::filesystem::path pastaPrograma)
     : m_plataforma(plataforma), m_tabela(tabela), m_pastaPrograma(std::move(pastaPrograma)) {
@@ -54,13 +56,13 @@ void JanelaPrincipal::criaComponentes() {
     defineCores(*area, Qt::white, Qt::blue);
     setCentralWidget(area);
 
-    m_tipoConvenio = criaRotulo(*area, "Label4", "Convênio de débito automático", 8, 16, fonteCourierNew(19),
-                                Qt::darkBlue);
+    m_tipoConvenio = criaRotulo(*area, "Label4", u"Convênio de débito automático"_s, 8, 16,
+                                fonteCourierNew(19), Qt::darkBlue);
     m_nomeConvenio = criaRotulo(*area, "Label3", {}, 8, 48, fonteCourierNew(21, true), Qt::darkBlue);
-    m_avisoVersao = criaRotulo(*area, "Label5", ".", 16, 128);
+    m_avisoVersao = criaRotulo(*area, "Label5", u"."_s, 16, 128);
     m_linkPerguntas =
         criaRotulo(*area, "Label6",
-                   "Clique Aqui para ver as dúvidas que outros usuários tiveram neste programa", 480, 24);
+                   u"Clique Aqui para ver as dúvidas que outros usuários tiveram neste programa"_s, 480, 24);
     m_linkPerguntas->setCursor(Qt::PointingHandCursor);
     m_linkPerguntas->installEventFilter(this);
 }
@@ -100,9 +102,9 @@ void JanelaPrincipal::executaAtivacao() {
     m_modoConvenio = modoConvenio(m_tabela);
     defineTexto(*m_nomeConvenio, paraQt(nomeConvenioCentralizado(m_tabela)));
     if (m_modoConvenio == ModoConvenio::Folha) {
-        defineTexto(*m_tipoConvenio, "Convênio de Folha de pagamento");
-        m_itemClientes->setText("Relatório de Funcionários");
-        m_itemCliente->setText("Relatório de lançamentos de um Funcionário");
+        defineTexto(*m_tipoConvenio, u"Convênio de Folha de pagamento"_s);
+        m_itemClientes->setText(u"Relatório de Funcionários"_s);
+        m_itemCliente->setText(u"Relatório de lançamentos de um Funcionário"_s);
     }
     if (!passou(m_plataforma, ajustaNomeConvenio(m_tabela, m_plataforma.antesDeRenomear()))) {
         return;
@@ -143,7 +145,7 @@ bool JanelaPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void JanelaPrincipal::abrePerguntas() {
-    QFile recurso(":/perguntas.html");
+    QFile recurso(u":/perguntas.html"_s);
     recurso.open(QIODevice::ReadOnly);
     const QByteArray conteudo = recurso.readAll();
     const auto pagina = paginaPerguntas(m_pastaPrograma, std::string_view(conteudo.data(), conteudo.size()));

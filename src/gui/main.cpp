@@ -3,13 +3,16 @@
 #include "gui/janelas.h"
 #include "platform/plataforma_qt.h"
 #include "platform/tela.h"
+#include "platform/texto_qt.h"
 
 #include <QApplication>
 #include <QDir>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char* argv[]) {
     QApplication aplicacao(argc, argv);
-    aplicacao.setApplicationName("veldra9");
+    aplicacao.setApplicationName(u"veldra9"_s);
     // The access screen ends the program itself when it closes.
     aplicacao.setQuitOnLastWindowClosed(false);
     veldra::fechaComAltF4SemGerenciador(aplicacao);
@@ -21,7 +24,7 @@ int main(int argc, char* argv[]) {
     QDir::setCurrent(pastaPrograma);
 
     veldra::PlataformaQt plataforma;
-    const auto janelas = veldra::iniciaPrograma(plataforma, pastaPrograma.toStdString());
+    const auto janelas = veldra::iniciaPrograma(plataforma, veldra::deCaminhoQt(pastaPrograma));
     if (!janelas) {
         return 0;
     }

@@ -14,6 +14,8 @@
 
 namespace veldra {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ValidadorMaiusculas final : public QValidator {
@@ -79,12 +81,12 @@ void tornaMaiusculo(QLineEdit& campo) {
 
 void mostraComoSenha(QLineEdit& campo) {
     campo.setEchoMode(QLineEdit::Password);
-    campo.setStyleSheet("lineedit-password-character: 42");
+    campo.setStyleSheet(u"lineedit-password-character: 42"_s);
 }
 
 void tornaCampoData(QLineEdit& campo) {
     // Qt's letters are the reverse of the mask's: 0 is an optional digit, 9 a required one.
-    campo.setInputMask("00/00/9999;_");
+    campo.setInputMask(u"00/00/9999;_"_s);
 }
 
 QLineEdit* criaCampoData(QWidget& pai, const char* nome, int esquerda, int topo) {

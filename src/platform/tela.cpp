@@ -11,6 +11,8 @@
 
 namespace veldra {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QScreen* telaDe(const QWidget& janela) {
@@ -168,7 +170,7 @@ void ocupaTela(QWidget& janela) {
 
 bool semBarraDeTitulo() {
     const QString plataforma = QGuiApplication::platformName();
-    return plataforma != "xcb" && !plataforma.startsWith("wayland");
+    return plataforma != "xcb"_L1 && !plataforma.startsWith("wayland"_L1);
 }
 
 void fechaComAltF4SemGerenciador(QApplication& aplicacao) {
