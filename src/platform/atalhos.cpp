@@ -34,7 +34,7 @@ public:
             return false;
         }
         QAbstractButton* botao = nullptr;
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+        if (ehEnter(*tecla)) {
             botao = qobject_cast<QPushButton*>(objeto);
         } else if (tecla->key() == Qt::Key_Escape) {
             botao = m_cancelar;
@@ -52,6 +52,11 @@ private:
 };
 
 } // namespace
+
+bool ehEnter(const QKeyEvent& tecla) {
+    return (tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter) &&
+           (tecla.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 
 void teclasDoWindows(QWidget& janela, QAbstractButton* cancelar) {
     new TeclasDoWindows(janela, cancelar);

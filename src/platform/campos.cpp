@@ -1,5 +1,6 @@
 #include "platform/campos.h"
 
+#include "platform/atalhos.h"
 #include "platform/plataforma.h"
 #include "platform/texto_qt.h"
 
@@ -36,9 +37,7 @@ public:
         if (evento->type() != QEvent::KeyPress) {
             return false;
         }
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        if ((tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) ||
-            (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        if (!ehEnter(*static_cast<QKeyEvent*>(evento))) {
             return false;
         }
         // A Tab of the field's own: the window moves the focus as it does for the Tab key.

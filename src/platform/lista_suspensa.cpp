@@ -1,5 +1,6 @@
 #include "platform/lista_suspensa.h"
 
+#include "platform/atalhos.h"
 #include "platform/texto_qt.h"
 
 #include <QAbstractListModel>
@@ -20,11 +21,6 @@ namespace {
 
 // Room between a text and its detail.
 constexpr int kEspacoDetalhe = 12;
-
-bool ehEnter(const QKeyEvent& tecla) {
-    return (tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter) &&
-           (tecla.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
 
 // A text as the list shows it: without the blanks that fill a name to its width.
 QString semBrancosAoFim(const QString& texto) {
