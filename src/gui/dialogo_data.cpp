@@ -53,10 +53,6 @@ std::optional<std::string> DialogoData::pedeData(std::string_view mensagem, std:
     return m_dataConfirmada;
 }
 
-std::optional<std::string> DialogoData::pedeDataEvento(std::string_view dataEvento) {
-    return pedeData(kMensagemDataEvento, dataEvento);
-}
-
 void DialogoData::showEvent(QShowEvent* evento) {
     if (!evento->spontaneous()) {
         prepara();

@@ -2,6 +2,8 @@
 
 // The date dialog "Digite a data": a prompt, one date field, "OK" and "Cancela".
 
+#include "desktop/dialogos_data.h"
+
 #include <QDialog>
 #include <optional>
 #include <string>
@@ -30,7 +32,9 @@ public:
     // What every report that asks for its event date does: the prompt "Digite a data do
     // evento" and the field holding `dataEvento`. The caller keeps the date confirmed as its
     // new event date; nothing: the report stops.
-    std::optional<std::string> pedeDataEvento(std::string_view dataEvento);
+    std::optional<std::string> pedeDataEvento(std::string_view dataEvento) {
+        return pedeData(kMensagemDataEvento, dataEvento);
+    }
 
 protected:
     void showEvent(QShowEvent* evento) override;

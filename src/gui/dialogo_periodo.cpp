@@ -66,9 +66,8 @@ DialogoPeriodo::DialogoPeriodo(Plataforma& plataforma)
     connect(m_ok, &QPushButton::clicked, this, &DialogoPeriodo::confirma);
 }
 
-// A row of shortcuts below "OK", after it in the tab order. Tab takes the focus to them, a
-// click does not: the focus stays in the field, whose check then runs on the dates the
-// shortcut put in.
+// A row of shortcuts below "OK", after it in the tab order. Tab takes the focus to them, a click
+// does not: the field keeps it, and its check runs on the dates the shortcut put in.
 void DialogoPeriodo::criaAtalhos() {
     auto* area = new QWidget(this);
     area->setGeometry(8, 160, 408, 32);
@@ -93,10 +92,6 @@ std::optional<PeriodoDigitado> DialogoPeriodo::pedePeriodo(std::string_view avis
     m_periodo.reset();
     m_plataforma.exibeModal(*this);
     return m_periodo;
-}
-
-std::optional<PeriodoDigitado> DialogoPeriodo::pedePeriodoDesejado() {
-    return pedePeriodo(kAvisoPeriodoDesejado);
 }
 
 void DialogoPeriodo::showEvent(QShowEvent* evento) {

@@ -32,7 +32,7 @@ public:
     std::optional<PeriodoDigitado> pedePeriodo(std::string_view aviso);
 
     // What every report that asks for a period does: the note "Digite o período desejado".
-    std::optional<PeriodoDigitado> pedePeriodoDesejado();
+    std::optional<PeriodoDigitado> pedePeriodoDesejado() { return pedePeriodo(kAvisoPeriodoDesejado); }
 
 protected:
     void showEvent(QShowEvent* evento) override;
