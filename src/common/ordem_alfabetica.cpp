@@ -170,12 +170,16 @@ std::array<std::string, 256> montaBusca() {
 
 } // namespace
 
-std::string textoDeBusca(std::string_view texto) {
+std::string_view letraDeBusca(char c) {
     static const std::array<std::string, 256> t = montaBusca();
+    return t[static_cast<unsigned char>(c)];
+}
+
+std::string textoDeBusca(std::string_view texto) {
     std::string saida;
     saida.reserve(texto.size());
     for (const char c : texto) {
-        saida.append(t[static_cast<unsigned char>(c)]);
+        saida.append(letraDeBusca(c));
     }
     return saida;
 }

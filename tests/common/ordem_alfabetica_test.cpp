@@ -108,6 +108,16 @@ TEST(ComecaComNaOrdem, LettersWithoutAccentsOrLetterCase) {
     }
 }
 
+// Each byte as its base letters in upper case, every other byte as it is; the text is the
+// bytes' forms one after another.
+TEST(TextoDeBusca, LettersAsTheirBaseLettersInUpperCase) {
+    EXPECT_EQ(textoDeBusca(deUtf8("Ação Æsop straße D'Ávila 1º & Œ-ÿ")),
+              "ACAO AESOP STRASSE D'AVILA 1O & OE-Y");
+    EXPECT_EQ(letraDeBusca(deUtf8("ç")[0]), "C");
+    EXPECT_EQ(letraDeBusca(deUtf8("æ")[0]), "AE");
+    EXPECT_EQ(letraDeBusca('&'), "&");
+}
+
 // The statement's client list, in its order.
 std::vector<std::string> lista(std::initializer_list<const char*> nomes) {
     std::vector<std::string> itens;
