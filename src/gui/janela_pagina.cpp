@@ -1,22 +1,22 @@
 #include "gui/janela_pagina.h"
 
+#include "gui/barra_procura.h"
+#include "gui/impressao_linhas.h"
 #include "platform/atalhos.h"
 #include "platform/fontes.h"
 #include "platform/plataforma.h"
 #include "platform/tela.h"
 #include "platform/texto_qt.h"
-#include "reports/texto_pagina.h"
+#include "platform/visor_texto.h"
 
-#include <QFontMetricsF>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStringConverter>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace veldra {
 
@@ -41,14 +41,31 @@ QString htmlDaPagina(const std::string& bytes) {
     return decodificador(dados);
 }
 
+// A report page's lines as the view and the printer take them.
+class LinhasRelatorio final : public LinhasVisor {
+public:
+    explicit LinhasRelatorio(const LinhasPagina& linhas) : m_linhas(linhas) {}
+
+    std::size_t quantas() const override { return m_linhas.quantas(); }
+    QString linha(std::size_t i) const override { return paraQt(m_linhas.linha(i)); }
+    std::size_t largura() const override { return m_linhas.largura(); }
+
+private:
+    const LinhasPagina& m_linhas;
+};
+
 } // namespace
 
 JanelaPagina::JanelaPagina(Plataforma& plataforma, QWidget* principal)
-    : QWidget(principal, Qt::Window), m_plataforma(plataforma), m_texto(new QTextEdit(this)),
+    : QWidget(principal, Qt::Window), m_plataforma(plataforma), m_visor(new VisorTexto(this)),
+      m_procura(new BarraProcura(*m_visor, *this)), m_texto(new QTextEdit(this)),
       m_imprimir(new QPushButton(u"Imprimir"_s, this)), m_fechar(new QPushButton(u"Fechar"_s, this)) {
     setObjectName("JanelaPagina");
     setFont(fonteVerdana(13));
     resize(1000, 700);
+    m_visor->setObjectName("Visor");
+    m_visor->setFont(fonteRelatorio());
+    m_visor->hide();
     m_texto->setObjectName("Texto");
     m_texto->setReadOnly(true);
     m_texto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -60,9 +77,12 @@ JanelaPagina::JanelaPagina(Plataforma& plataforma, QWidget* principal)
     botoes->addWidget(m_imprimir);
     botoes->addWidget(m_fechar);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_visor);
     layout->addWidget(m_texto);
+    layout->addWidget(m_procura);
     layout->addLayout(botoes);
 
+    setTabOrder(m_procura, m_texto);
     setTabOrder(m_texto, m_imprimir);
     setTabOrder(m_imprimir, m_fechar);
     teclasDoWindows(*this, m_fechar);
@@ -71,21 +91,30 @@ JanelaPagina::JanelaPagina(Plataforma& plataforma, QWidget* principal)
 }
 
 void JanelaPagina::mostra(const std::filesystem::path& pagina, std::string_view titulo) {
-    const auto bytes = lePagina(pagina);
+    auto bytes = lePagina(pagina);
     if (!passou(m_plataforma, bytes)) {
         return;
     }
-    const auto texto = textoRelatorio(*bytes);
-    m_relatorio = texto.has_value();
-    if (m_relatorio) {
-        m_texto->setLineWrapMode(QTextEdit::NoWrap);
-        m_texto->setFont(fonteRelatorio());
-        m_texto->setPlainText(paraQt(*texto));
+    // The view and the search let go of the page before it is replaced.
+    m_procura->usa(nullptr);
+    m_visor->mostra(nullptr);
+    m_linhas.reset();
+    m_pagina = std::move(*bytes);
+    m_linhas = LinhasPagina::le(m_pagina);
+    QWidget* vista = m_texto;
+    if (m_linhas) {
+        m_texto->clear();
+        m_visor->mostra(std::make_unique<LinhasRelatorio>(*m_linhas));
+        m_procura->usa(&*m_linhas);
+        vista = m_visor;
     } else {
         m_texto->setLineWrapMode(QTextEdit::WidgetWidth);
         m_texto->setFont(font());
-        m_texto->setHtml(htmlDaPagina(*bytes));
+        m_texto->setHtml(htmlDaPagina(m_pagina));
+        m_pagina.clear();
     }
+    m_visor->setVisible(vista == m_visor);
+    m_texto->setVisible(vista == m_texto);
     setWindowTitle(paraQt(titulo));
     if (!isVisible()) {
         colocaSobre(*this, parentWidget() != nullptr ? *parentWidget() : *this);
@@ -93,7 +122,7 @@ void JanelaPagina::mostra(const std::filesystem::path& pagina, std::string_view 
     showNormal();
     raise();
     activateWindow();
-    m_texto->setFocus();
+    vista->setFocus();
 }
 
 void JanelaPagina::escolheImpressora() {
@@ -101,35 +130,18 @@ void JanelaPagina::escolheImpressora() {
     QPrintDialog dialogo(&impressora, this);
     dialogo.setWindowTitle(u"Imprimir"_s);
     if (dialogo.exec() == QDialog::Accepted) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         imprime(impressora);
+        QApplication::restoreOverrideCursor();
     }
 }
 
 void JanelaPagina::imprime(QPrinter& impressora) const {
-    if (!m_relatorio) {
+    if (!m_linhas) {
         m_texto->print(&impressora);
         return;
     }
-    QTextDocument documento;
-    documento.setPlainText(m_texto->toPlainText());
-    // Point sizes, so that the printer's resolution sets the size on paper.
-    QFont fonte = fonteRelatorio();
-    fonte.setPointSizeF(10);
-    qreal colunas = 1;
-    for (const QString& linha : m_texto->toPlainText().split(u'\n')) {
-        colunas = std::max<qreal>(colunas, linha.size());
-    }
-    const QFontMetricsF medidas(fonte, &impressora);
-    // QTextDocument::print leaves a margin of 2 cm on each side of the printable area.
-    const int dpi = impressora.resolution();
-    const qreal largura = impressora.pageLayout().paintRectPixels(dpi).width() - 2 * 2 / 2.54 * dpi;
-    // A little room over the measure, for the rounding of the glyphs' widths.
-    const qreal necessaria = medidas.horizontalAdvance(u'M') * (colunas + 2) * 1.02;
-    if (necessaria > largura) {
-        fonte.setPointSizeF(std::max<qreal>(5, 10 * largura / necessaria));
-    }
-    documento.setDefaultFont(fonte);
-    documento.print(&impressora);
+    imprimeLinhas(impressora, LinhasRelatorio(*m_linhas), fonteRelatorio());
 }
 
 } // namespace veldra

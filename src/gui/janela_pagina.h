@@ -2,11 +2,15 @@
 
 // The page window: shows a page that the desktop could not open in a browser (no browser,
 // none that starts), read-only, with "Imprimir" and "Fechar". A report page shows as the
-// fixed-width text a browser shows of it; any other page as the page itself. One window,
-// reused for each page.
+// fixed-width text a browser shows of it, in a view that reads only the lines in sight, with
+// a search bar (Ctrl+F); any other page as the page itself. One window, reused for each page.
+
+#include "reports/texto_pagina.h"
 
 #include <QWidget>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 class QPrinter;
@@ -15,7 +19,9 @@ class QTextEdit;
 
 namespace veldra {
 
+class BarraProcura;
 class Plataforma;
+class VisorTexto;
 
 class JanelaPagina final : public QWidget {
     Q_OBJECT
@@ -38,8 +44,11 @@ private:
     void escolheImpressora();
 
     Plataforma& m_plataforma;
-    bool m_relatorio = false;
-    QTextEdit* m_texto;      // Texto
+    std::string m_pagina;                 // the bytes of a report page on view
+    std::optional<LinhasPagina> m_linhas; // its lines, read out of m_pagina
+    VisorTexto* m_visor;                  // Visor: a report page
+    BarraProcura* m_procura;
+    QTextEdit* m_texto;      // Texto: any other page
     QPushButton* m_imprimir; // Imprimir
     QPushButton* m_fechar;   // Fechar
 };
