@@ -1,7 +1,7 @@
 // veldra9-bench-pagina: how long the program's own page window takes with a big report page,
 // beside the text box it used before. Run on a display (bench/pagina.sh starts Xvfb).
 //
-//     veldra9-bench-pagina [--vezes N] [--antigo] [--imprime] MB...
+//     veldra9-bench-pagina [--vezes N] [--antigo] [--imprime [--pdf ARQUIVO]] MB...
 //
 // For each size, writes a report page of about MB megabytes (escrevePagina over a body of
 // the "Todos lançamentos" report's shape, whose last line is the only one that says "FIM DO
@@ -9,12 +9,14 @@
 // `mostra` to its first screen painted; Ctrl+End to the last line painted; a search from the
 // first line for "fim do relatorio" until the last line is selected and painted. With
 // --antigo, once: the old way, the page read whole into a QTextEdit, until painted. With
-// --imprime, once: printing the whole page to a PDF file. Prints one line per figure.
+// --imprime, once: printing the whole page to a PDF file (kept as ARQUIVO with --pdf, for
+// the last size); with --antigo too, the old printing through a QTextDocument. Prints one line per figure.
 
 #include "reports/pagina.h"
 
 #include "common/cp1252.h"
 #include "gui/janela_pagina.h"
+#include "platform/fontes.h"
 #include "platform/plataforma.h"
 #include "platform/texto_qt.h"
 #include "platform/visor_texto.h"
@@ -23,10 +25,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QStringTokenizer>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTime>
 #include <algorithm>
@@ -104,11 +109,15 @@ bool espera(const std::function<bool()>& feito) {
 
 // A report page of about `megabytes`, written by the page builder into `pasta`.
 std::filesystem::path escreveRelatorio(const std::filesystem::path& pasta, double megabytes) {
-    const std::vector<std::string> nomes = {"LUÍS ESTÊVÃO ASSUNÇÃO", "INÊS LIMA", "BENEDITO DOS SANTOS",
-                                            "CONCEIÇÃO FERREIRA & FILHOS", "JOÃO GONÇALVES FALCÃO"};
+    std::vector<std::string> nomes;
+    for (const char* nome : {"LUÍS ESTÊVÃO ASSUNÇÃO", "INÊS LIMA", "BENEDITO DOS SANTOS",
+                             "CONCEIÇÃO FERREIRA & FILHOS", "JOÃO GONÇALVES FALCÃO"}) {
+        nomes.push_back(deUtf8(nome));
+    }
     const auto alvo = static_cast<std::size_t>(megabytes * 1e6);
     std::string corpo = "NOME DO CLIENTE                        CONTA                VALOR    DATA\r\n" +
                         std::string(80, '_') + "\r\n";
+    corpo.reserve(alvo + 256);
     char linha[128];
     for (unsigned i = 0; corpo.size() < alvo; ++i) {
         std::snprintf(linha, sizeof linha, "%-30s%04u.001.%08u-%u %12u,%02u %02u/%02u/2026\r\n",
@@ -116,9 +125,9 @@ std::filesystem::path escreveRelatorio(const std::filesystem::path& pasta, doubl
                       1 + i % 28, 1 + i % 12);
         corpo += linha;
     }
-    corpo += std::string(80, '_') + "\r\nFIM DO RELATÓRIO\r\n";
+    corpo += std::string(80, '_') + "\r\n" + deUtf8("FIM DO RELATÓRIO") + "\r\n";
     const auto arquivoCorpo = pasta / "relatorio.tmp";
-    std::ofstream(arquivoCorpo, std::ios::binary) << deUtf8(corpo);
+    std::ofstream(arquivoCorpo, std::ios::binary) << corpo;
     const auto pagina = pasta / "Relatorio.html";
     if (!escrevePagina(arquivoCorpo, pagina, deUtf8("VELDRA 9  - TODOS LANÇAMENTOS"),
                        {"07/12/2026", "14:05:33"}, VariantePagina::JanelaPrincipal)) {
@@ -213,7 +222,37 @@ void medeAntigo(const std::filesystem::path& pagina) {
     std::printf("antigo %.1f\n", ms(Relogio::now() - inicio));
 }
 
-void medeImpressao(const std::filesystem::path& pagina) {
+// The old printing: the whole text in a QTextDocument, its font scaled down to fit the
+// widest line.
+void medeImpressaoAntiga(const std::filesystem::path& pagina) {
+    const auto inicio = Relogio::now();
+    const QString texto = paraQt(*textoRelatorio(*lePagina(pagina)));
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    const auto pdf = pagina.parent_path() / "impresso-antigo.pdf";
+    impressora.setOutputFileName(caminhoQt(pdf));
+    QTextDocument documento;
+    documento.setPlainText(texto);
+    QFont fonte = fonteCourierNew(13);
+    fonte.setPointSizeF(10);
+    qreal colunas = 1;
+    for (const QStringView linha : QStringTokenizer(texto, u'\n')) {
+        colunas = std::max<qreal>(colunas, static_cast<qreal>(linha.size()));
+    }
+    const QFontMetricsF medidas(fonte, &impressora);
+    const int dpi = impressora.resolution();
+    const qreal largura = impressora.pageLayout().paintRectPixels(dpi).width() - 2 * 2 / 2.54 * dpi;
+    const qreal necessaria = medidas.horizontalAdvance(u'M') * (colunas + 2) * 1.02;
+    if (necessaria > largura) {
+        fonte.setPointSizeF(std::max<qreal>(5, 10 * largura / necessaria));
+    }
+    documento.setDefaultFont(fonte);
+    documento.print(&impressora);
+    std::printf("impressao_antiga %.1f\n", ms(Relogio::now() - inicio));
+    std::filesystem::remove(pdf);
+}
+
+void medeImpressao(const std::filesystem::path& pagina, const std::filesystem::path& guarda) {
     PlataformaBench plataforma;
     JanelaPagina janela(plataforma, nullptr);
     janela.mostra(pagina, "BENCH");
@@ -226,7 +265,11 @@ void medeImpressao(const std::filesystem::path& pagina) {
     janela.imprime(impressora);
     std::printf("impressao %.1f\n", ms(Relogio::now() - inicio));
     std::printf("pdf_mb %.1f\n", static_cast<double>(std::filesystem::file_size(pdf)) / 1e6);
-    std::filesystem::remove(pdf);
+    if (guarda.empty()) {
+        std::filesystem::remove(pdf);
+    } else {
+        std::filesystem::rename(pdf, guarda);
+    }
 }
 
 } // namespace
@@ -236,6 +279,7 @@ int main(int argc, char** argv) {
     int vezes = 5;
     bool antigo = false;
     bool imprime = false;
+    std::filesystem::path guarda;
     std::vector<double> tamanhos;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -245,12 +289,15 @@ int main(int argc, char** argv) {
             antigo = true;
         } else if (a == "--imprime") {
             imprime = true;
+        } else if (a == "--pdf" && i + 1 < argc) {
+            guarda = std::filesystem::absolute(argv[++i]);
         } else {
             tamanhos.push_back(std::atof(a.c_str()));
         }
     }
     if (tamanhos.empty()) {
-        std::fprintf(stderr, "uso: veldra9-bench-pagina [--vezes N] [--antigo] [--imprime] MB...\n");
+        std::fprintf(stderr,
+                     "uso: veldra9-bench-pagina [--vezes N] [--antigo] [--imprime [--pdf ARQUIVO]] MB...\n");
         return 2;
     }
     char modelo[] = "/tmp/veldra-bench-pagina-XXXXXX";
@@ -265,11 +312,15 @@ int main(int argc, char** argv) {
         medeJanela(pagina, vezes);
         std::fflush(stdout);
         if (imprime) {
-            medeImpressao(pagina);
+            medeImpressao(pagina, guarda);
             std::fflush(stdout);
         }
         if (antigo) {
             medeAntigo(pagina);
+            std::fflush(stdout);
+        }
+        if (antigo && imprime) {
+            medeImpressaoAntiga(pagina);
             std::fflush(stdout);
         }
     }

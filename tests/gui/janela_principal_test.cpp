@@ -308,6 +308,10 @@ TEST_F(MainWindow, QuestionsPageTheDesktopCannotOpenShowsInThePageWindow) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return pagina.isVisible(); }));
         EXPECT_EQ(pagina.windowTitle(), "VELDRA 9 - Dúvidas frequentes");
         EXPECT_TRUE(componente<QTextEdit>(pagina, "Texto").toPlainText().contains("Como entro no programa?"));
+        // A page that is not a report has no search; Ctrl+F runs no report either.
+        ativa(pagina);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        EXPECT_FALSE(componente<QWidget>(pagina, "BarraProcura").isVisible());
         pagina.close();
     }});
     EXPECT_EQ(m_plataforma.titulosPaginas, std::vector<std::string>{"VELDRA 9 - Dúvidas frequentes"});

@@ -7,10 +7,13 @@
 #include "gui/janela_principal.h"
 #include "gui/janelas.h"
 #include "platform/plataforma_qt.h"
+#include "platform/texto_qt.h"
+#include "platform/visor_texto.h"
 #include "relatorios_teste.h"
 #include "reports/pagina.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontInfo>
@@ -20,11 +23,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cstdio>
 
 namespace veldra::testes {
 namespace {
@@ -38,6 +44,14 @@ std::string corpoRelatorio() {
                        "\r\n"
                        "Total  R$ 1.234,56\r\n"_w) +
            std::string(150, '=') + "\r\n";
+}
+
+// The whole text of the report on view, as its user copies it: Ctrl+A, Ctrl+C.
+QString textoCopiado(const JanelaPagina& janela) {
+    auto& visor = componente<VisorTexto>(janela, "Visor");
+    QTest::keyClick(&visor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&visor, Qt::Key_C, Qt::ControlModifier);
+    return QApplication::clipboard()->text();
 }
 
 // PATH holds only a folder of the test's, where a fake xdg-open may be written; restored
@@ -100,7 +114,8 @@ void PrintTo(const CasoFalha& caso, std::ostream* saida) {
 class FalhaAoAbrir : public PaginaPlataformaQt, public ::testing::WithParamInterface<CasoFalha> {};
 
 // The page shows in the page window, under the report's title, as the fixed-width text of
-// the report with its accents; the page file stays as it was.
+// the report with its accents, read-only, its long line unbroken; the page file stays as it
+// was.
 TEST_P(FalhaAoAbrir, ShowsThePageInThePageWindow) {
     if (GetParam().corpo != nullptr) {
         xdgOpen(GetParam().corpo);
@@ -108,16 +123,20 @@ TEST_P(FalhaAoAbrir, ShowsThePageInThePageWindow) {
     m_plataforma.abrePagina(m_pagina, deUtf8(kTitulo));
     ASSERT_TRUE(QTest::qWaitFor([&] { return janelaPagina().isVisible(); }));
     EXPECT_EQ(janelaPagina().windowTitle(), QString::fromUtf8(kTitulo));
-    const auto& texto = componente<QTextEdit>(janelaPagina(), "Texto");
-    EXPECT_TRUE(texto.isReadOnly());
-    EXPECT_TRUE(QFontInfo(texto.font()).fixedPitch()) << QFontInfo(texto.font()).family().toStdString();
-    EXPECT_EQ(texto.lineWrapMode(), QTextEdit::NoWrap);
-    const QString linhas = texto.toPlainText();
-    EXPECT_TRUE(linhas.startsWith("VELDRA 9 - RELATORIOS\n" + QString::fromUtf8(kTitulo) +
-                                  " Gerado em 07/12/2026   14:05:33\n\nCliente"))
-        << linhas.toStdString();
-    EXPECT_TRUE(linhas.contains("\nJOÃO & FILHOS <B> AÇÚCAR     1.234,56\n\nTotal  R$ 1.234,56\n"))
-        << linhas.toStdString();
+    auto& visor = componente<VisorTexto>(janelaPagina(), "Visor");
+    EXPECT_TRUE(visor.isVisible());
+    EXPECT_FALSE(componente<QTextEdit>(janelaPagina(), "Texto").isVisible());
+    ativa(janelaPagina());
+    EXPECT_EQ(QApplication::focusWidget(), &visor);
+    EXPECT_TRUE(QFontInfo(visor.font()).fixedPitch()) << QFontInfo(visor.font()).family().toStdString();
+    QTest::keyClicks(&visor, "xy");
+    QTest::keyClick(&visor, Qt::Key_Delete);
+    const QString linhas = textoCopiado(janelaPagina());
+    EXPECT_EQ(linhas, "VELDRA 9 - RELATORIOS\n" + QString::fromUtf8(kTitulo) +
+                          " Gerado em 07/12/2026   14:05:33\n\n" +
+                          paraQt(corpoRelatorio()).remove(u'\r').chopped(1));
+    // The long line runs past the view, which scrolls sideways to show it.
+    EXPECT_GT(visor.horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(m_pasta.le("Relatorio.html"), m_bytesPagina);
 }
 
@@ -180,8 +199,7 @@ TEST_F(PaginaPlataformaQt, OneWindowReusedAndEscapeClosesIt) {
     m_plataforma.abrePagina(m_pagina, "OUTRO");
     ASSERT_TRUE(QTest::qWaitFor([&] { return janelaPagina().isVisible(); }));
     EXPECT_EQ(janelaPagina().windowTitle(), "OUTRO");
-    EXPECT_TRUE(
-        componente<QTextEdit>(janelaPagina(), "Texto").toPlainText().endsWith("\nSEGUNDO RELATÓRIO\n"));
+    EXPECT_TRUE(textoCopiado(janelaPagina()).endsWith("\n\nSEGUNDO RELATÓRIO"));
     int janelas = 0;
     for (QWidget* janela : QApplication::topLevelWidgets()) {
         janelas += qobject_cast<JanelaPagina*>(janela) != nullptr ? 1 : 0;
@@ -212,8 +230,7 @@ TEST_F(PaginaPlataformaQt, LateFailureOfAnEarlierOpeningIsIgnored) {
     QTest::qWait(500);
     processaEventos();
     EXPECT_EQ(janelaPagina().windowTitle(), "OUTRO");
-    EXPECT_TRUE(
-        componente<QTextEdit>(janelaPagina(), "Texto").toPlainText().endsWith("\nSEGUNDO RELATÓRIO\n"));
+    EXPECT_TRUE(textoCopiado(janelaPagina()).endsWith("\n\nSEGUNDO RELATÓRIO"));
 }
 
 // A page that cannot be read (here a folder in its place) is told, naming the file; no
@@ -275,6 +292,23 @@ TEST_F(PaginaNaTela, EachOpeningLiesWhollyInsideTheScreenCentredOnTheMainWindow)
     EXPECT_TRUE(m_plataforma.mensagens.empty());
 }
 
+// Ctrl+F in the page window opens its search, and does not run the main window's item of
+// the same key again.
+TEST_F(PaginaNaTela, CtrlFInThePageWindowOpensTheSearchNotTheMenuItem) {
+    geraDemo();
+    m_plataforma.paginasNaoAbrem = true;
+    acessa({[&](JanelaPrincipal& janela) {
+        JanelaPagina& pagina = abrePagina(janela);
+        ativa(pagina);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        processaEventos();
+        EXPECT_TRUE(componente<QWidget>(pagina, "BarraProcura").isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), &componente<QLineEdit>(pagina, "Procura"));
+        clica(pagina, "Fechar");
+    }});
+    EXPECT_EQ(m_plataforma.paginas.size(), 1u);
+}
+
 // The text of a PDF file, through pdftotext (poppler-utils, installed by ./test), looked for
 // where PATH pointed before the test.
 std::string textoDoPdf(const std::filesystem::path& pdf, const QByteArray& caminho) {
@@ -317,6 +351,45 @@ TEST_F(PaginaPlataformaQt, ImprimirPrintsTheTextThroughThePrintDialog) {
     EXPECT_NE(texto.find("LANÇAMENTOS CONCLUÍDOS Gerado em 07/12/2026"), std::string::npos) << texto;
     EXPECT_NE(texto.find("JOÃO & FILHOS <B> AÇÚCAR"), std::string::npos) << texto;
     EXPECT_NE(texto.find(std::string(150, '=')), std::string::npos) << texto;
+}
+
+// A report of many sheets printed to a PDF file: every line, in order, each whole on its
+// line, the widest too; a number at the foot of each sheet.
+TEST_F(PaginaPlataformaQt, PrintingGivesEveryLineSheetAfterSheet) {
+    std::string corpo;
+    for (int i = 1; i <= 500; ++i) {
+        char linha[64];
+        std::snprintf(linha, sizeof linha, "LINHA %04d AÇÚCAR & <B>\r\n", i);
+        corpo += deUtf8(linha);
+    }
+    corpo += std::string(150, '=') + "\r\n";
+    m_pasta.escreve("relatorio.tmp", corpo);
+    ASSERT_TRUE(escrevePagina(m_pasta / "relatorio.tmp", m_pagina, deUtf8(kTitulo),
+                              {"07/12/2026", "14:05:33"}, VariantePagina::JanelaPrincipal));
+    janelaPagina().mostra(m_pagina, deUtf8(kTitulo));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return janelaPagina().isVisible(); }));
+
+    const auto pdf = m_pasta / "impresso.pdf";
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(QString::fromStdString(pdf.string()));
+    janelaPagina().imprime(impressora);
+    const std::string texto = textoDoPdf(pdf, m_caminhoAnterior);
+    std::size_t onde = texto.find("LANÇAMENTOS CONCLUÍDOS Gerado em 07/12/2026");
+    ASSERT_NE(onde, std::string::npos) << texto;
+    for (int i = 1; i <= 500; ++i) {
+        char linha[64];
+        std::snprintf(linha, sizeof linha, "LINHA %04d AÇÚCAR & <B>", i);
+        onde = texto.find(linha, onde);
+        ASSERT_NE(onde, std::string::npos) << linha;
+    }
+    EXPECT_NE(texto.find(std::string(150, '='), onde), std::string::npos);
+    // pdftotext ends each sheet with a form feed.
+    const auto folhas = std::count(texto.begin(), texto.end(), '\f');
+    EXPECT_GE(folhas, 5);
+    for (int folha = 1; folha <= folhas; ++folha) {
+        EXPECT_NE(texto.find(std::to_string(folha) + "\n\f"), std::string::npos) << folha;
+    }
 }
 
 // Cancelling the print dialog prints nothing.
