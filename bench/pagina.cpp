@@ -2,6 +2,7 @@
 // beside the text box it used before. Run on a display (bench/pagina.sh starts Xvfb).
 //
 //     veldra9-bench-pagina [--vezes N] [--antigo] [--imprime [--pdf ARQUIVO]] MB...
+//     veldra9-bench-pagina [--vezes N] [--antigo] [--imprime [--pdf ARQUIVO]] --pagina PAGINA
 //
 // For each size, writes a report page of about MB megabytes (escrevePagina over a body of
 // the "Todos lançamentos" report's shape, whose last line is the only one that says "FIM DO
@@ -10,7 +11,9 @@
 // first line for "fim do relatorio" until the last line is selected and painted. With
 // --antigo, once: the old way, the page read whole into a QTextEdit, until painted. With
 // --imprime, once: printing the whole page to a PDF file (kept as ARQUIVO with --pdf, for
-// the last size); with --antigo too, the old printing through a QTextDocument. Prints one line per figure.
+// the last size); with --antigo too, the old printing through a QTextDocument. With --pagina,
+// the same figures for a page already written (a report of the batch tool), the search
+// looking for the text of its last line. Prints one line per figure.
 
 #include "reports/pagina.h"
 
@@ -41,6 +44,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -148,8 +152,9 @@ double mediana(std::vector<double> tempos) {
     return n % 2 == 1 ? tempos[n / 2] : (tempos[n / 2 - 1] + tempos[n / 2]) / 2;
 }
 
-// The new window: the first screen, the end, a search to the last line.
-void medeJanela(const std::filesystem::path& pagina, int vezes) {
+// The new window: the first screen, the end, a search for `procurado`, which only the last
+// line holds, from the first line.
+void medeJanela(const std::filesystem::path& pagina, const QString& procurado, int vezes) {
     PlataformaBench plataforma;
     std::vector<double> telas;
     std::vector<double> fins;
@@ -181,7 +186,7 @@ void medeJanela(const std::filesystem::path& pagina, int vezes) {
         teclaEm(*visor, Qt::Key_Home, Qt::ControlModifier);
         processa();
         auto* campo = janela.findChild<QLineEdit*>("Procura");
-        campo->setText(QStringLiteral("fim do relatorio"));
+        campo->setText(procurado);
         inicio = Relogio::now();
         janela.findChild<QAbstractButton*>("Proximo")->click();
         if (!espera([&] { return visor->cursor().linha == ultima && visor->temSelecao(); })) {
@@ -224,12 +229,12 @@ void medeAntigo(const std::filesystem::path& pagina) {
 
 // The old printing: the whole text in a QTextDocument, its font scaled down to fit the
 // widest line.
-void medeImpressaoAntiga(const std::filesystem::path& pagina) {
+void medeImpressaoAntiga(const std::filesystem::path& pagina, const std::filesystem::path& pasta) {
     const auto inicio = Relogio::now();
     const QString texto = paraQt(*textoRelatorio(*lePagina(pagina)));
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setOutputFormat(QPrinter::PdfFormat);
-    const auto pdf = pagina.parent_path() / "impresso-antigo.pdf";
+    const auto pdf = pasta / "impresso-antigo.pdf";
     impressora.setOutputFileName(caminhoQt(pdf));
     QTextDocument documento;
     documento.setPlainText(texto);
@@ -252,14 +257,15 @@ void medeImpressaoAntiga(const std::filesystem::path& pagina) {
     std::filesystem::remove(pdf);
 }
 
-void medeImpressao(const std::filesystem::path& pagina, const std::filesystem::path& guarda) {
+void medeImpressao(const std::filesystem::path& pagina, const std::filesystem::path& pasta,
+                   const std::filesystem::path& guarda) {
     PlataformaBench plataforma;
     JanelaPagina janela(plataforma, nullptr);
     janela.mostra(pagina, "BENCH");
     processa();
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setOutputFormat(QPrinter::PdfFormat);
-    const auto pdf = pagina.parent_path() / "impresso.pdf";
+    const auto pdf = pasta / "impresso.pdf";
     impressora.setOutputFileName(caminhoQt(pdf));
     const auto inicio = Relogio::now();
     janela.imprime(impressora);
@@ -272,32 +278,71 @@ void medeImpressao(const std::filesystem::path& pagina, const std::filesystem::p
     }
 }
 
+struct Opcoes {
+    int vezes = 5;
+    bool antigo = false;
+    bool imprime = false;
+    std::filesystem::path guarda; // where the last PDF file is kept
+};
+
+// Every figure for one page; the PDF files go to `pasta`.
+void mede(const std::filesystem::path& pagina, const QString& procurado, const Opcoes& opcoes,
+          const std::filesystem::path& pasta) {
+    std::printf("pagina_mb %.1f\n", static_cast<double>(std::filesystem::file_size(pagina)) / 1e6);
+    std::fflush(stdout);
+    medeJanela(pagina, procurado, opcoes.vezes);
+    std::fflush(stdout);
+    if (opcoes.imprime) {
+        medeImpressao(pagina, pasta, opcoes.guarda);
+        std::fflush(stdout);
+    }
+    if (opcoes.antigo) {
+        medeAntigo(pagina);
+        std::fflush(stdout);
+    }
+    if (opcoes.antigo && opcoes.imprime) {
+        medeImpressaoAntiga(pagina, pasta);
+        std::fflush(stdout);
+    }
+}
+
+// The text of the last line of a report page, to look for.
+QString ultimaLinha(const std::filesystem::path& pagina) {
+    const auto bytes = lePagina(pagina);
+    const auto linhas = bytes ? LinhasPagina::le(*bytes) : std::nullopt;
+    if (!linhas || linhas->quantas() == 0) {
+        std::fprintf(stderr, "não é uma página de relatório: %s\n", pagina.c_str());
+        std::exit(2);
+    }
+    return paraQt(linhas->linha(linhas->quantas() - 1)).trimmed();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
-    int vezes = 5;
-    bool antigo = false;
-    bool imprime = false;
-    std::filesystem::path guarda;
+    Opcoes opcoes;
     std::vector<double> tamanhos;
+    std::filesystem::path existente;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--vezes" && i + 1 < argc) {
-            vezes = std::max(1, std::atoi(argv[++i]));
+            opcoes.vezes = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--antigo") {
-            antigo = true;
+            opcoes.antigo = true;
         } else if (a == "--imprime") {
-            imprime = true;
+            opcoes.imprime = true;
         } else if (a == "--pdf" && i + 1 < argc) {
-            guarda = std::filesystem::absolute(argv[++i]);
+            opcoes.guarda = std::filesystem::absolute(argv[++i]);
+        } else if (a == "--pagina" && i + 1 < argc) {
+            existente = std::filesystem::absolute(argv[++i]);
         } else {
             tamanhos.push_back(std::atof(a.c_str()));
         }
     }
-    if (tamanhos.empty()) {
-        std::fprintf(stderr,
-                     "uso: veldra9-bench-pagina [--vezes N] [--antigo] [--imprime [--pdf ARQUIVO]] MB...\n");
+    if (tamanhos.empty() == existente.empty()) {
+        std::fprintf(stderr, "uso: veldra9-bench-pagina [--vezes N] [--antigo] [--imprime [--pdf ARQUIVO]] "
+                             "(MB... | --pagina PAGINA)\n");
         return 2;
     }
     char modelo[] = "/tmp/veldra-bench-pagina-XXXXXX";
@@ -305,24 +350,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path pasta = modelo;
+    if (!existente.empty()) {
+        mede(existente, ultimaLinha(existente), opcoes, pasta);
+    }
     for (const double mb : tamanhos) {
-        const auto pagina = escreveRelatorio(pasta, mb);
-        std::printf("pagina_mb %.1f\n", static_cast<double>(std::filesystem::file_size(pagina)) / 1e6);
-        std::fflush(stdout);
-        medeJanela(pagina, vezes);
-        std::fflush(stdout);
-        if (imprime) {
-            medeImpressao(pagina, guarda);
-            std::fflush(stdout);
-        }
-        if (antigo) {
-            medeAntigo(pagina);
-            std::fflush(stdout);
-        }
-        if (antigo && imprime) {
-            medeImpressaoAntiga(pagina);
-            std::fflush(stdout);
-        }
+        mede(escreveRelatorio(pasta, mb), QStringLiteral("fim do relatorio"), opcoes, pasta);
     }
     std::filesystem::remove_all(pasta);
     return 0;
