@@ -61,7 +61,16 @@ char* montaPositivo(char* fim, std::uint64_t valor) {
 
 } // namespace
 
-void acrescentaFormataValor(std::string& saida, std::string_view texto, std::size_t largura) {
+char* escreveFormataValor(char* destino, std::string_view texto, std::size_t largura) {
+    // What a text of `tamanho` bytes becomes at `destino`: filled with blanks up to `largura`.
+    const auto copia = [&](const char* montado, std::size_t tamanho) {
+        if (tamanho < largura) {
+            std::memset(destino, ' ', largura - tamanho);
+            destino += largura - tamanho;
+        }
+        std::memcpy(destino, montado, tamanho);
+        return destino + tamanho;
+    };
     if constexpr (std::endian::native == std::endian::little) {
         // The usual entry amount: ten digits, read eight at a time and written from a number.
         if (texto.size() == 10) {
@@ -70,17 +79,10 @@ void acrescentaFormataValor(std::string& saida, std::string_view texto, std::siz
             const auto d8 = static_cast<unsigned char>(texto[8] - '0');
             const auto d9 = static_cast<unsigned char>(texto[9] - '0');
             if (saoOitoDigitos(oito) && d8 <= 9 && d9 <= 9) {
-                // Filled with blanks on the left up to the width, in one piece.
-                char montado[32];
+                char montado[16];
                 char* const fim = montado + sizeof montado;
-                char* p = montaPositivo(fim, valorDeOitoDigitos(oito) * 100 + d8 * 10u + d9);
-                const auto m = static_cast<std::size_t>(fim - p);
-                if (m < largura && largura <= sizeof montado) {
-                    p -= largura - m;
-                    std::memset(p, ' ', largura - m);
-                }
-                saida.append(p, static_cast<std::size_t>(fim - p));
-                return;
+                const char* p = montaPositivo(fim, valorDeOitoDigitos(oito) * 100 + d8 * 10u + d9);
+                return copia(p, static_cast<std::size_t>(fim - p));
             }
         }
     }
@@ -106,17 +108,18 @@ void acrescentaFormataValor(std::string& saida, std::string_view texto, std::siz
     if (n > 20) {
         const std::size_t tamanho = n + (negativo ? 1 : 0);
         if (tamanho < largura) {
-            saida.append(largura - tamanho, ' ');
+            std::memset(destino, ' ', largura - tamanho);
+            destino += largura - tamanho;
         }
         for (std::size_t i = primeiro; i < texto.size(); ++i) {
             if (texto[i] >= '0' && texto[i] <= '9') {
-                saida.push_back(texto[i]);
+                *destino++ = texto[i];
             }
         }
         if (negativo) {
-            saida.push_back('-');
+            *destino++ = '-';
         }
-        return;
+        return destino;
     }
     // Built from the right: two cents digits, the comma, then the integer digits with a "."
     // before every third one.
@@ -143,11 +146,14 @@ void acrescentaFormataValor(std::string& saida, std::string_view texto, std::siz
             ++grupo;
         }
     }
-    const auto m = static_cast<std::size_t>(fim - p);
-    if (m < largura) {
-        saida.append(largura - m, ' ');
-    }
-    saida.append(p, m);
+    return copia(p, static_cast<std::size_t>(fim - p));
+}
+
+void acrescentaFormataValor(std::string& saida, std::string_view texto, std::size_t largura) {
+    const std::size_t antes = saida.size();
+    saida.resize(antes + largura + 2 * texto.size() + 8);
+    char* fim = escreveFormataValor(saida.data() + antes, texto, largura);
+    saida.resize(static_cast<std::size_t>(fim - saida.data()));
 }
 
 std::string FormataValor(std::string_view texto) {

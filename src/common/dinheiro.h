@@ -18,6 +18,9 @@ std::string FormataValor(std::string_view texto);
 // The same text appended to `saida` without a temporary (for the report loops), filled with
 // blanks on the left up to `largura`; a longer text is kept whole.
 void acrescentaFormataValor(std::string& saida, std::string_view texto, std::size_t largura = 0);
+// The same written at `destino`, which has room for largura + 2 * texto.size() + 8 bytes; where
+// it ends.
+char* escreveFormataValor(char* destino, std::string_view texto, std::size_t largura);
 
 // The value of an amount text, in centavos: its digits read as a number, negative when the
 // first or last character is "-". A text without digits is 0; a value beyond the range of

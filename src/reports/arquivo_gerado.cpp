@@ -39,13 +39,13 @@ public:
         corpo.linha(regua('-', 80));
     }
     void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
-        std::string& saida = corpo.abreLinha();
-        saida.append(v[0].texto).append(" ").append(v[1].texto).append(" ").append(v[2].texto);
+        std::string saida(v[0].texto);
+        saida.append(" ").append(v[1].texto).append(" ").append(v[2].texto);
         saida.push_back(' ');
         acrescentaFormataValor(saida, v[3].texto, 10);
-        corpo.fechaLinha();
-        corpo.abreLinha().append("Identificador: ").append(v[4].texto);
-        corpo.fechaLinha();
+        corpo.linha(saida);
+        saida.assign("Identificador: ").append(v[4].texto);
+        corpo.linha(saida);
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&, std::span<const ItemRelatorio> i) const override {
         corpo.linha(regua('=', 80));

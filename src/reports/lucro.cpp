@@ -119,12 +119,11 @@ Centavos pendente(const Totais& t) {
 // The name (40 characters as stored) followed by the four money columns (wider where an
 // amount does not fit its 15 columns).
 void escreveLinha(std::string_view nome, std::span<const Valor> totais, CorpoRelatorio& corpo) {
-    std::string& saida = corpo.abreLinha();
-    saida.append(nome);
+    std::string saida(nome);
     for (const Valor& t : totais) {
         acrescentaTotal(saida, t.numero, 15);
     }
-    corpo.fechaLinha();
+    corpo.linha(saida);
 }
 
 class LayoutLucro final : public LayoutTexto {

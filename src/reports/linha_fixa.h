@@ -1,0 +1,62 @@
+#pragma once
+
+// A fixed-width line written straight into the body's buffer (CorpoRelatorio::abreLinha), with
+// no bounds kept as it goes: the one who opens it says how many bytes it may take at most. The
+// same fields as the text routines (AlinhaEsquerda, AlinhaDireita, ZerosEsquerda, FormataValor)
+// with the same results, for the report loops.
+
+#include "common/dinheiro.h"
+
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+namespace veldra {
+
+class LinhaFixa final {
+public:
+    explicit LinhaFixa(char* inicio) : m_p(inicio) {}
+
+    char* fim() const { return m_p; }
+
+    void texto(std::string_view t) {
+        std::memcpy(m_p, t.data(), t.size());
+        m_p += t.size();
+    }
+    void caractere(char c) { *m_p++ = c; }
+    // AlinhaEsquerda: cut to `largura`, or filled with blanks on the right.
+    void esquerda(std::string_view t, std::size_t largura) {
+        if (t.size() >= largura) {
+            std::memcpy(m_p, t.data(), largura);
+        } else {
+            std::memcpy(m_p, t.data(), t.size());
+            std::memset(m_p + t.size(), ' ', largura - t.size());
+        }
+        m_p += largura;
+    }
+    // AlinhaDireita (blanks) and ZerosEsquerda ("0"): cut to `largura`, or filled on the left.
+    void direita(std::string_view t, std::size_t largura, char enchimento = ' ') {
+        if (t.size() >= largura) {
+            std::memcpy(m_p, t.data(), largura);
+        } else {
+            std::memset(m_p, enchimento, largura - t.size());
+            std::memcpy(m_p + largura - t.size(), t.data(), t.size());
+        }
+        m_p += largura;
+    }
+    // FormataValor of an amount as written, filled with blanks on the left up to `largura`;
+    // a longer text is kept whole.
+    void valor(std::string_view comoEscrito, std::size_t largura) {
+        m_p = escreveFormataValor(m_p, comoEscrito, largura);
+    }
+
+    // The most bytes `valor` writes for a text of `tamanho` bytes.
+    static constexpr std::size_t maximoValor(std::size_t tamanho, std::size_t largura) {
+        return largura + 2 * tamanho + 8;
+    }
+
+private:
+    char* m_p;
+};
+
+} // namespace veldra
