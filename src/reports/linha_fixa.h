@@ -8,6 +8,7 @@
 #include "common/dinheiro.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -47,6 +48,18 @@ public:
     // FormataValor of an amount as written, filled with blanks on the left up to `largura`;
     // a longer text is kept whole.
     void valor(std::string_view comoEscrito, std::size_t largura) {
+        std::uint64_t centavos = 0;
+        if (largura <= 16 && dezDigitos(comoEscrito, centavos)) {
+            // The usual amount: built at the end of a field of blanks, the field copied whole.
+            char campo[32];
+            std::memset(campo, ' ', sizeof campo);
+            char* const fim = campo + sizeof campo;
+            if (static_cast<std::size_t>(fim - montaCentavos(fim, centavos)) <= largura) {
+                std::memcpy(m_p, fim - largura, largura);
+                m_p += largura;
+                return;
+            }
+        }
         m_p = escreveFormataValor(m_p, comoEscrito, largura);
     }
 
