@@ -20,7 +20,7 @@ namespace veldra {
 
 class LeitorLinhas final {
 public:
-    static constexpr std::size_t kTamanhoBloco = std::size_t{16} << 20;
+    static constexpr std::size_t kTamanhoBloco = std::size_t{8} << 20;
 
     // `tamanhoBloco` bounds the memory the reader keeps resident (smaller in the tests).
     static Resultado<LeitorLinhas> abre(const std::filesystem::path& arquivo,
