@@ -128,6 +128,7 @@ bool leRemovidos(const TabelaParametros& parametros, ResumoConvenio& r, std::str
     }
     if (leitor->falhou()) {
         falha = leitor->erro().mensagem();
+        r.removidos = {};
         return false;
     }
     return true;
