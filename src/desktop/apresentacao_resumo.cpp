@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "common/texto.h"
+#include "reports/resumo.h"
 
 #include <algorithm>
 #include <array>
@@ -79,13 +80,12 @@ std::vector<BarraMes> meses(const ResumoConvenio& r, std::string_view pagos) {
     for (const MesResumo& m : r.meses) {
         const auto i = static_cast<std::size_t>(m.mes - 1);
         const std::string ano = std::to_string(m.ano);
-        std::string rotulo(kMesesCurtos[i]);
-        rotulo.append("/").append(ano.size() >= 2 ? ano.substr(ano.size() - 2) : ano);
         std::string dica(kMeses[i]);
         dica.append(" de ").append(ano);
         dica.append("\r").append(pagos).append(": ").append(reais(m.pago));
         dica.append("\rRejeitados: ").append(reais(m.rejeitado));
-        barras.push_back({std::move(rotulo), m.pago, m.rejeitado, std::move(dica)});
+        barras.push_back({std::string(kMesesCurtos[i]), barras.empty() || m.mes == 1 ? ano : std::string(),
+                          m.pago, m.rejeitado, std::move(dica)});
     }
     return barras;
 }

@@ -2,11 +2,12 @@
 
 // What the main window's summary panel shows of the agreement's summary (reports/resumo.h), and
 // which report a click on it asks for. Every text is Windows-1252.
+//
+// The window headers that include this one are read by moc as C++17, where common/data.h (and
+// its <compare>) cannot come before every standard header: Data comes in with the request.
 
-#include "common/data.h"
 #include "common/dinheiro.h"
 #include "reports/pedido_relatorio.h"
-#include "reports/resumo.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace veldra {
+
+struct ResumoConvenio;
 
 // What a click on a line of the panel opens.
 enum class DestinoResumo { AGerar, Aguardando, Pagos, Rejeitados, Total, Removidos, Motivos };
@@ -29,7 +32,8 @@ struct LinhaResumo {
 
 // A month of the chart.
 struct BarraMes {
-    std::string rotulo; // "dez/26"
+    std::string rotulo; // "dez"
+    std::string ano;    // "2026" under the first month and under each January, else empty
     Centavos pago = 0;
     Centavos rejeitado = 0;
     std::string dica; // "dezembro de 2026\rPagos: R$ 1.234,56\rRejeitados: R$ 12,00"

@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "desktop/apresentacao_resumo.h"
+#include "reports/resumo.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +59,10 @@ TEST(ApresentacaoResumo, MonthsCodesAndTheirTips) {
     const ApresentacaoResumo a = apresentaResumo(resumoDeExemplo());
     EXPECT_EQ(paraUtf8(a.tituloGrafico), "Pagos e rejeitados por mês, pela data do lançamento");
     ASSERT_EQ(a.meses.size(), 12u);
-    EXPECT_EQ(a.meses[0].rotulo, "jan/26");
-    EXPECT_EQ(a.meses[11].rotulo, "dez/26");
+    EXPECT_EQ(a.meses[0].rotulo, "jan");
+    EXPECT_EQ(a.meses[0].ano, "2026");
+    EXPECT_EQ(a.meses[11].rotulo, "dez");
+    EXPECT_EQ(a.meses[11].ano, "");
     EXPECT_EQ(a.meses[2].pago, 100002);
     EXPECT_EQ(paraUtf8(a.meses[2].dica), "março de 2026\rPagos: R$ 1.000,02\rRejeitados: R$ 50,00");
     EXPECT_EQ(paraUtf8(a.tituloRejeicoes), "Maiores rejeições de 09/09/2026 a 07/12/2026");
@@ -75,6 +78,18 @@ TEST(ApresentacaoResumo, MonthsCodesAndTheirTips) {
     EXPECT_EQ(paraUtf8(a.rejeicoes[1].rotulo), "    Cód. de ocorrência desconhecido (999)");
     EXPECT_TRUE(paraUtf8(a.rejeicoes[1].dica).starts_with("Código (nenhum): Cód. de"));
     EXPECT_TRUE(a.semRejeicoes.empty());
+}
+
+// The year stands under the first month and under January.
+TEST(ApresentacaoResumo, TheYearUnderTheFirstMonthAndJanuary) {
+    ResumoConvenio r = resumoDeExemplo();
+    for (int i = 0; i < 12; ++i) {
+        r.meses[static_cast<std::size_t>(i)] = {i < 11 ? 2026 : 2027, i < 11 ? i + 2 : 1, 0, 0};
+    }
+    const ApresentacaoResumo a = apresentaResumo(r);
+    EXPECT_EQ(a.meses[0].rotulo + " " + a.meses[0].ano, "fev 2026");
+    EXPECT_EQ(a.meses[1].rotulo + " " + a.meses[1].ano, "mar ");
+    EXPECT_EQ(a.meses[11].rotulo + " " + a.meses[11].ano, "jan 2027");
 }
 
 TEST(ApresentacaoResumo, PayrollNoRemovedFileNoLogNoCodes) {
