@@ -226,7 +226,7 @@ DesfechoRelatorio montaRejeicoes(Construcao& c, const Periodo& periodo) {
         return std::tie(b.second->lancamentos, b.second->valor) <
                std::tie(a.second->lancamentos, a.second->valor);
     });
-    c.saida.tabela({"Clientes com rejeições repetidas"_w, kColunasClientes, &kLayoutClientes});
+    c.saida.tabela({"Rejeições repetidas"_w, kColunasClientes, &kLayoutClientes});
     for (const auto& [chave, cliente] : repetidos) {
         const Valor valores[] = {
             Valor::deTexto(chave->first),
