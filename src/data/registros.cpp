@@ -16,7 +16,10 @@ void zerosEsquerdaEm(char* destino, std::string_view texto, std::size_t largura)
     }
     const std::size_t falta = largura - texto.size();
     std::memset(destino, '0', falta);
-    std::memcpy(destino + falta, texto.data(), texto.size());
+    // An empty field of a short line may be a view of nothing, which memcpy must not be given.
+    if (!texto.empty()) {
+        std::memcpy(destino + falta, texto.data(), texto.size());
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "reports/listagens.h"
 #include "reports/lucro.h"
 #include "reports/movimento.h"
+#include "reports/rejeicoes.h"
+#include "reports/resumo.h"
 #include "reports/retorno.h"
 
 namespace veldra {
@@ -37,6 +39,8 @@ DesfechoRelatorio montaAceito(const PedidoRelatorio& p, const Agora& agora, Cons
         return montaListagem(c, Listagem::Concluidos, periodo);
     case TipoRelatorio::Rejeitados:
         return montaListagem(c, Listagem::Rejeitados, periodo);
+    case TipoRelatorio::Motivos:
+        return montaRejeicoes(c, periodo);
     case TipoRelatorio::Cliente:
         return montaExtratoCliente(c, p.cliente, p.removidos);
     case TipoRelatorio::Clientes:
@@ -49,6 +53,8 @@ DesfechoRelatorio montaAceito(const PedidoRelatorio& p, const Agora& agora, Cons
         return montaArquivoGerado(c, p.arquivo);
     case TipoRelatorio::Log:
         return montaLogRetorno(c);
+    case TipoRelatorio::Resumo:
+        return montaResumo(c, lerData(agora.data).value_or(Data{1, 1, 1}));
     case TipoRelatorio::Lucro:
         break;
     }
@@ -100,6 +106,9 @@ InfoRelatorio infoRelatorio(const PedidoRelatorio& p, const TabelaParametros& ta
         break;
     case TipoRelatorio::ArquivoGerado:
         e.push_back({"Arquivo", nomeParaMensagem(p.arquivo)});
+        break;
+    case TipoRelatorio::Resumo:
+        e.push_back({"Data", agora.data});
         break;
     default:
         if (usaPeriodo(p.tipo)) {

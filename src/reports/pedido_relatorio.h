@@ -24,6 +24,7 @@ enum class TipoRelatorio {
     Removidos,     // "Todos os lançamentos ( Removidos )"
     Concluidos,    // "Lançamentos Concluídos"
     Rejeitados,    // "Lançamentos Rejeitados"
+    Motivos,       // "Rejeições por Motivo"
     Cliente,       // the client statement
     Clientes,      // "Clientes"
     Agencias,      // "Agências"
@@ -31,6 +32,7 @@ enum class TipoRelatorio {
     ArquivoGerado, // "Arquivo Gerado"
     Log,           // "Último LOG gerado"
     Lucro,         // "Lucro por Cliente"
+    Resumo,        // the agreement's summary, as of today
 };
 
 // Only the inputs of the chosen report are read.
@@ -40,7 +42,7 @@ struct PedidoRelatorio {
     // (CompletaData with the year of "now"). Movimento: the date as the dialog hands it back
     // (dd/mm/yyyy), compared with the entries' dates as text.
     std::string data;
-    // The period reports (Pendentes, Todos, Removidos, Concluidos, Rejeitados, Lucro): the
+    // The period reports (Pendentes, Todos, Removidos, Concluidos, Rejeitados, Motivos, Lucro): the
     // texts of the date-range dialog (dd/mm/yyyy); both empty when it was closed without OK.
     std::string de;
     std::string ate;

@@ -91,6 +91,8 @@ TEST_F(Limites, EveryReportEndsWithLinesOfItsOwnWidth) {
         {TipoRelatorio::ArquivoGerado, ""},
         {TipoRelatorio::Log, "LLLLLLLLLL"},
         {TipoRelatorio::Lucro, dataInvalida, false},
+        {TipoRelatorio::Motivos, dataInvalida, false},
+        {TipoRelatorio::Resumo, dataInvalida, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(static_cast<int>(c.tipo));
@@ -152,6 +154,8 @@ TEST(LimitesGrandes, PeakMemoryOfEveryReportStaysBelow64MB) {
         {"arquivo-gerado", remessa},
         {"log"},
         {"lucro", "01/10/2026", "30/11/2026"},
+        {"rejeicoes", "01/10/2026", "30/11/2026"},
+        {"resumo"},
     };
     std::printf("%lu entries, %.0f MB in Veldra3.bin\n", static_cast<unsigned long>(opcoes.lancamentos),
                 static_cast<double>(fs::file_size(pasta / "Veldra3.bin")) / 1e6);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -252,7 +253,7 @@ TEST_P(ConvenioDemo, ReturnFileAnswersTheLastAnsweredRemittance) {
 
 // log.txt tells the processing of that return file: its name, the agreement, the counts and
 // amounts of the F records, and each refused debit with its code and the code's text (CAIXA's
-// own for its letter codes).
+// own for its letter codes); its file date is the day of the processing.
 TEST_P(ConvenioDemo, LogTellsTheProcessingOfThatReturnFile) {
     const Demo demo(GetParam());
     ASSERT_EQ(demo.retornos.size(), 1u);
@@ -263,6 +264,14 @@ TEST_P(ConvenioDemo, LogTellsTheProcessingOfThatReturnFile) {
     EXPECT_EQ(log[1], "Convênio CAIXA: 654321 - DOCES DA VOVÓ LTDA"_w);
     const std::string processado = f.a.substr(71, 2) + "/" + f.a.substr(69, 2) + "/" + f.a.substr(65, 4);
     EXPECT_NE(std::find(log.begin(), log.end(), "Processado em " + processado), log.end());
+    // The log was written that day, in local time: its file's date says so.
+    const auto escrito =
+        std::chrono::file_clock::to_sys(fs::last_write_time(demo.pasta / "seguranc" / "log.txt"));
+    const std::time_t instante = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(escrito));
+    std::tm local{};
+    ASSERT_NE(localtime_r(&instante, &local), nullptr);
+    EXPECT_EQ(formataData(Data{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}), processado);
     EXPECT_NE(std::find(log.begin(), log.end(), "Registros no arquivo: " + std::to_string(f.linhas)),
               log.end());
 

@@ -113,6 +113,7 @@ TEST_F(Ferramenta, Status2ForAnInvalidDateOfAnyReport) {
             {"concluidos", "01/01/2026", invalida},
             {"rejeitados", invalida, "31/01/2026"},
             {"lucro", "01/01/2026", invalida},
+            {"rejeicoes", invalida, "31/01/2026"},
         };
         for (auto args : comandos) {
             for (const bool html : {false, true}) {
@@ -156,6 +157,8 @@ TEST_F(Ferramenta, Status2ForAWrongCommandLine) {
         {"movimento", "31/02/2026"},
         {"todos", "01/02/2026", "31/01/2026"},
         {"lucro", "01/01/2026", "x"},
+        {"rejeicoes", "01/01/2026"},
+        {"resumo", "07/12/2026"},
         {"--data-evento", "amanhã", "a-gerar-todos"},
         {"--html"},
     };
