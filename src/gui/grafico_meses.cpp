@@ -10,6 +10,8 @@
 
 namespace veldra {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kLinhasDaEscala = 4;
@@ -21,7 +23,7 @@ const QColor kCorGrade(220, 220, 220);
 const QColor kCorMarcado(232, 240, 255);
 
 QString comQuebras(const std::string& texto) {
-    return paraQt(texto).replace('\r', '\n');
+    return paraQt(texto).replace(u'\r', u'\n');
 }
 
 // A bar's height in the area, for an amount on a scale that tops at `topo`; nothing below zero.
@@ -60,9 +62,9 @@ void GraficoMeses::defineMeses(std::vector<BarraMes> meses, const QString& legen
     m_sobMouse = -1;
     QStringList descricao;
     for (const BarraMes& m : m_meses) {
-        descricao.append(comQuebras(m.dica).replace('\n', "; "));
+        descricao.append(comQuebras(m.dica).replace(u'\n', u"; "_s));
     }
-    setAccessibleDescription(descricao.join(". "));
+    setAccessibleDescription(descricao.join(u". "_s));
     update();
 }
 

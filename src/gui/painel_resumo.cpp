@@ -16,12 +16,14 @@
 
 namespace veldra {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kLarguraCodigo = 250; // a code's text longer than this is cut, whole in its tooltip
 
 QString comQuebras(const std::string& texto) {
-    return paraQt(texto).replace('\r', '\n');
+    return paraQt(texto).replace(u'\r', u'\n');
 }
 
 QLabel* rotulo(QWidget& pai, const char* nome, Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -55,13 +57,12 @@ PainelResumo::PainelResumo(QWidget* pai) : QWidget(pai) {
 // The lines that open a report look like links, in the panel's text colour: a style sheet does
 // not take the colour from the palette it inherits, so it is written again when that changes.
 void PainelResumo::aplicaEstilo() {
-    const QString estilo =
-        QString("QPushButton { text-align: left; border: none; padding: 1px 4px; color: %1;"
-                " text-decoration: underline; }"
-                "QPushButton:hover, QPushButton:focus { background: #e8f0ff; }"
-                "QPushButton:disabled { color: %2; text-decoration: none; }")
-            .arg(palette().color(QPalette::WindowText).name(),
-                 palette().color(QPalette::Disabled, QPalette::WindowText).name());
+    const QString estilo = u"QPushButton { text-align: left; border: none; padding: 1px 4px; color: %1;"
+                           " text-decoration: underline; }"
+                           "QPushButton:hover, QPushButton:focus { background: #e8f0ff; }"
+                           "QPushButton:disabled { color: %2; text-decoration: none; }"_s.arg(
+                               palette().color(QPalette::WindowText).name(),
+                               palette().color(QPalette::Disabled, QPalette::WindowText).name());
     for (const Linha& l : m_grupos) {
         l.rotulo->setStyleSheet(estilo);
     }
@@ -93,7 +94,7 @@ void PainelResumo::criaComponentes() {
     m_titulo = rotulo(*this, "ResumoTitulo");
     m_titulo->setFont(negrito(font()));
     m_calculando = rotulo(*this, "ResumoCalculando");
-    m_calculando->setText("Calculando…");
+    m_calculando->setText(u"Calculando…"_s);
     m_calculando->hide();
     cabecalho->addWidget(m_titulo);
     cabecalho->addSpacing(24);
@@ -131,11 +132,12 @@ PainelResumo::Linha PainelResumo::criaLinha(QWidget& pai, const char* nome, int 
     Linha linha;
     const QString sufixo = QString::number(indice);
     linha.rotulo = new QPushButton(&pai);
-    linha.rotulo->setObjectName(QString(nome) + sufixo);
+    linha.rotulo->setObjectName(QString::fromLatin1(nome) + sufixo);
     linha.rotulo->setFlat(true);
     linha.rotulo->setCursor(Qt::PointingHandCursor);
-    linha.lancamentos = rotulo(pai, qPrintable(QString(nome) + "Lancamentos" + sufixo), Qt::AlignRight);
-    linha.valor = rotulo(pai, qPrintable(QString(nome) + "Valor" + sufixo), Qt::AlignRight);
+    linha.lancamentos =
+        rotulo(pai, qPrintable(QString::fromLatin1(nome) + u"Lancamentos"_s + sufixo), Qt::AlignRight);
+    linha.valor = rotulo(pai, qPrintable(QString::fromLatin1(nome) + u"Valor"_s + sufixo), Qt::AlignRight);
     return linha;
 }
 
@@ -280,7 +282,7 @@ void PainelResumo::mostraLinha(Linha& linha, const LinhaResumo* dados) {
         texto =
             linha.rotulo->fontMetrics().elidedText(texto, Qt::ElideRight, linha.rotulo->maximumWidth() - 12);
     }
-    linha.rotulo->setText(texto.replace('&', "&&"));
+    linha.rotulo->setText(texto.replace(u'&', u"&&"_s));
     linha.rotulo->setEnabled(dados->destino.has_value());
     linha.lancamentos->setText(paraQt(dados->lancamentos));
     linha.valor->setText(paraQt(dados->valor));

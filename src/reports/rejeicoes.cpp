@@ -91,7 +91,8 @@ public:
     void cabecalho(CorpoRelatorio& corpo, const InfoRelatorio&, const TabelaRelatorio&) const override {
         escreveCabecalhoMotivos(corpo);
     }
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
+        std::string saida;
         escreveLinhaMotivo(corpo, v, saida);
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&, std::span<const ItemRelatorio> i) const override {
@@ -115,7 +116,8 @@ public:
         corpo.linha(linha);
         corpo.linha(regua('_', 80));
     }
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
+        std::string saida;
         saida.clear();
         acrescentaAlinhaEsquerda(saida, v[0].texto, 30);
         saida.append(v[1].texto);

@@ -82,7 +82,8 @@ public:
         escreveCabecalhoDeTres(corpo, std::string("SITUAÇÃO EM "_w).append(i[Hoje].valor.texto),
                                "LANÇAMENTOS"_w, "VALOR");
     }
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
+        std::string saida;
         escreveLinhaDeTres(corpo, v[0].texto, v[1], false, v[2].numero, saida);
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&, std::span<const ItemRelatorio> i) const override {
@@ -96,7 +97,8 @@ public:
 class LayoutRemovidos final : public LayoutTexto {
 public:
     void cabecalho(CorpoRelatorio&, const InfoRelatorio&, const TabelaRelatorio&) const override {}
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
+        std::string saida;
         escreveLinhaDeTres(corpo, std::string(v[0].texto).append(" (Veldra5.bin)"), v[1], false, v[2].numero,
                            saida);
     }
@@ -111,7 +113,8 @@ public:
         corpo.linha(std::string(pagos).append(" E REJEITADOS POR MÊS, PELA DATA DO LANÇAMENTO"_w));
         escreveCabecalhoDeTres(corpo, "MÊS"_w, pagos, "REJEITADOS");
     }
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
+        std::string saida;
         escreveLinhaDeTres(corpo, v[0].texto, v[1], true, v[2].numero, saida);
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&, std::span<const ItemRelatorio> i) const override {
@@ -131,7 +134,8 @@ public:
                         .append(t.cabecalho[1].valor.texto));
         escreveCabecalhoMotivos(corpo);
     }
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
+        std::string saida;
         escreveLinhaMotivo(corpo, v, saida);
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&, std::span<const ItemRelatorio> i) const override {
