@@ -68,7 +68,8 @@ enum Cabecalho {
 };
 enum ItemRespostas { Respostas, TotalRespostas, kItensRespostas };
 
-// Name (35), account, date, amount (12): 79 columns; under it the code and its text.
+// Name (35), account, date, amount (12): 79 columns; under it the code and its text. An
+// amount longer than its column is kept whole, as is an account longer than 19 characters.
 class LayoutRespostas final : public LayoutTexto {
 public:
     void cabecalho(CorpoRelatorio& corpo, const InfoRelatorio&, const TabelaRelatorio& t) const override {
@@ -113,7 +114,7 @@ public:
         std::string saida("Respostas do banco (registros F): ");
         acrescentaNumero(saida, respostas);
         acrescentaColuna(saida, "", 67 - std::min<std::size_t>(saida.size(), 67));
-        acrescentaTotal(saida, i[TotalRespostas].valor.numero, 12);
+        acrescentaValorDireita(saida, formataCentavos(i[TotalRespostas].valor.numero), 12);
         corpo.linha(saida);
     }
 
