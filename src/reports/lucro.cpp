@@ -169,8 +169,9 @@ DesfechoRelatorio montaLucro(Construcao& c, const Periodo& periodo) {
     if (!intervalo) {
         return DesfechoRelatorio::interrompido(std::string(kSemPeriodo));
     }
-    const std::string titulo =
-        std::string("VELDRA 9 - Relatório de lucro de "_w).append(c.parametros.nomeConvenio());
+    // Built from a named text: clang 14 crashes on a std::string made straight from "..."_w here.
+    constexpr std::string_view kTitulo = "VELDRA 9 - Relatório de lucro de "_w;
+    const std::string titulo = std::string(kTitulo).append(c.parametros.nomeConvenio());
     auto leitor = c.abreDados(kArquivoLancamentos);
     if (!leitor) {
         return falhou(leitor.erro());
