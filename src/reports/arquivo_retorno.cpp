@@ -242,6 +242,70 @@ const LayoutResumo kLayoutResumo;
 const LayoutTipos kLayoutTipos;
 const LayoutTrailer kLayoutTrailer;
 
+// The answers per return code, the debits made first; under them, how many were made and
+// refused, and their amounts.
+void escreveResumo(Construcao& c, const ConferenciaRetorno& conferencia, std::string& motivo) {
+    c.saida.tabela({"Resumo por código"_w, kColunasResumo, &kLayoutResumo});
+    std::uint64_t n[2] = {0, 0};
+    Centavos valor[2] = {0, 0};
+    for (const auto& codigo : conferencia.porCodigo()) {
+        const bool efetuado = retornoEfetuado(codigo.codigo);
+        n[efetuado] += codigo.registros;
+        valor[efetuado] = somaSaturada(valor[efetuado], codigo.valor);
+        const Valor valores[] = {
+            Valor::deTexto(codigo.codigo),
+            Valor::deTexto(nomeSituacao(efetuado ? Situacao::Concluido : Situacao::Rejeitado)),
+            Valor::deContagem(codigo.registros),
+            Valor::deDinheiro(codigo.valor),
+            Valor::deTexto(motivoDoRetorno(codigo.codigo, c.modo, motivo)),
+        };
+        c.saida.linha(valores);
+    }
+    const ItemRelatorio resumo[kItensResumo] = {
+        {"Concluídos"_w, TipoCampo::Contagem, Valor::deContagem(n[1])},
+        {"Valor dos concluídos"_w, TipoCampo::Dinheiro, Valor::deDinheiro(valor[1])},
+        {"Rejeitados", TipoCampo::Contagem, Valor::deContagem(n[0])},
+        {"Valor dos rejeitados", TipoCampo::Dinheiro, Valor::deDinheiro(valor[0])},
+    };
+    c.saida.itens(resumo);
+}
+
+// The records that are not answers, by type; under them, the file's records.
+void escreveTipos(Construcao& c, const ConferenciaRetorno& conferencia) {
+    c.saida.tabela({"Outros registros", kColunasTipos, &kLayoutTipos});
+    for (const auto& tipo : conferencia.outrosTipos()) {
+        const Valor valores[] = {Valor::deTexto(std::string_view(&tipo.tipo, 1)),
+                                 Valor::deContagem(tipo.registros), Valor::deTexto(tipo.descricao)};
+        c.saida.linha(valores);
+    }
+    const ItemRelatorio tipos[kItensTipos] = {
+        {"Registros no arquivo", TipoCampo::Contagem, Valor::deContagem(conferencia.registros())},
+        {"Registros F", TipoCampo::Contagem, Valor::deContagem(conferencia.respostas())},
+    };
+    c.saida.itens(tipos);
+}
+
+// The last trailer beside the file's own count and total; under it, the notes on the file.
+void escreveConferencia(Construcao& c, const ConferenciaRetorno& conferencia) {
+    c.saida.tabela({"Conferência do trailer"_w, kColunasTrailer, &kLayoutTrailer});
+    if (const auto z = conferencia.trailer()) {
+        const Valor valores[] = {
+            Valor{z->registrosComoEscritos, static_cast<std::int64_t>(z->registros)},
+            Valor::deContagem(conferencia.registros()),
+            Valor::deDinheiro(z->valorComoEscrito, z->valor),
+            Valor::deDinheiro(conferencia.valorDebitos()),
+            Valor::deTexto(conferencia.trailerConfere() ? "Confere" : "Não confere"_w),
+        };
+        c.saida.linha(valores);
+    }
+    const auto notas = conferencia.notasFinais();
+    std::vector<ItemRelatorio> itens;
+    for (const auto& nota : notas) {
+        itens.push_back({nota.rotulo, TipoCampo::Texto, Valor::deTexto(nota.texto)});
+    }
+    c.saida.itens(itens);
+}
+
 } // namespace
 
 DesfechoRelatorio montaArquivoRetorno(Construcao& c, const std::filesystem::path& arquivo) {
@@ -312,60 +376,9 @@ DesfechoRelatorio montaArquivoRetorno(Construcao& c, const std::filesystem::path
         {"Valor total", TipoCampo::Dinheiro, Valor::deDinheiro(conferencia.valorRespostas())},
     };
     c.saida.itens(respostas);
-
-    c.saida.tabela({"Resumo por código"_w, kColunasResumo, &kLayoutResumo});
-    std::uint64_t n[2] = {0, 0};
-    Centavos valor[2] = {0, 0};
-    for (const auto& codigo : conferencia.porCodigo()) {
-        const bool efetuado = retornoEfetuado(codigo.codigo);
-        n[efetuado] += codigo.registros;
-        valor[efetuado] = somaSaturada(valor[efetuado], codigo.valor);
-        const Valor valores[] = {
-            Valor::deTexto(codigo.codigo),
-            Valor::deTexto(nomeSituacao(efetuado ? Situacao::Concluido : Situacao::Rejeitado)),
-            Valor::deContagem(codigo.registros),
-            Valor::deDinheiro(codigo.valor),
-            Valor::deTexto(motivoDoRetorno(codigo.codigo, c.modo, motivo)),
-        };
-        c.saida.linha(valores);
-    }
-    const ItemRelatorio resumo[kItensResumo] = {
-        {"Concluídos"_w, TipoCampo::Contagem, Valor::deContagem(n[1])},
-        {"Valor dos concluídos"_w, TipoCampo::Dinheiro, Valor::deDinheiro(valor[1])},
-        {"Rejeitados", TipoCampo::Contagem, Valor::deContagem(n[0])},
-        {"Valor dos rejeitados", TipoCampo::Dinheiro, Valor::deDinheiro(valor[0])},
-    };
-    c.saida.itens(resumo);
-
-    c.saida.tabela({"Outros registros", kColunasTipos, &kLayoutTipos});
-    for (const auto& tipo : conferencia.outrosTipos()) {
-        const Valor valores[] = {Valor::deTexto(std::string_view(&tipo.tipo, 1)),
-                                 Valor::deContagem(tipo.registros), Valor::deTexto(tipo.descricao)};
-        c.saida.linha(valores);
-    }
-    const ItemRelatorio tipos[kItensTipos] = {
-        {"Registros no arquivo", TipoCampo::Contagem, Valor::deContagem(conferencia.registros())},
-        {"Registros F", TipoCampo::Contagem, Valor::deContagem(conferencia.respostas())},
-    };
-    c.saida.itens(tipos);
-
-    c.saida.tabela({"Conferência do trailer"_w, kColunasTrailer, &kLayoutTrailer});
-    if (const auto z = conferencia.trailer()) {
-        const Valor valores[] = {
-            Valor{z->registrosComoEscritos, static_cast<std::int64_t>(z->registros)},
-            Valor::deContagem(conferencia.registros()),
-            Valor::deDinheiro(z->valorComoEscrito, z->valor),
-            Valor::deDinheiro(conferencia.valorDebitos()),
-            Valor::deTexto(conferencia.trailerConfere() ? "Confere" : "Não confere"_w),
-        };
-        c.saida.linha(valores);
-    }
-    const auto notas = conferencia.notasFinais();
-    std::vector<ItemRelatorio> itens;
-    for (const auto& nota : notas) {
-        itens.push_back({nota.rotulo, TipoCampo::Texto, Valor::deTexto(nota.texto)});
-    }
-    c.saida.itens(itens);
+    escreveResumo(c, conferencia, motivo);
+    escreveTipos(c, conferencia);
+    escreveConferencia(c, conferencia);
     return desfecho;
 }
 
