@@ -223,7 +223,7 @@ int main(int argc, char** argv) {
     principal.show();
     processa();
     if (!pedido.dataEvento.empty()) {
-        principal.valores().DataEvento = pedido.dataEvento;
+        principal.defineDataEvento(pedido.dataEvento);
     }
     auto* acao =
         principal.findChild<QAction*>(lista ? "RelatriodoslanamentosdeumCLIENTE1" : itemDoMenu(pedido.tipo));

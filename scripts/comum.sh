@@ -6,9 +6,11 @@
 
 # What every build needs: libxlsxwriter-dev writes the spreadsheets, pkg-config finds it.
 PACOTES_COMPILACAO=(cmake ninja-build g++ pkg-config libxlsxwriter-dev)
-# clang-format and shellcheck: ./test checks the format of the C++ files and the shell scripts.
+# clang-format and shellcheck: ./test checks the format of the C++ files and the shell scripts;
+# python3-openpyxl reads back the spreadsheets the reports write.
 # shellcheck disable=SC2034 # read by the scripts that source this file
-PACOTES_BASE=("${PACOTES_COMPILACAO[@]}" libgtest-dev libgmock-dev clang-format shellcheck)
+PACOTES_BASE=("${PACOTES_COMPILACAO[@]}" libgtest-dev libgmock-dev clang-format shellcheck python3
+    python3-openpyxl)
 # libxcb1-dev and pkg-config: the single-instance lookup talks to X11 through libxcb;
 # qt6-translations-l10n: Qt's own dialogs in Portuguese; fonts-dejavu-core: the fallback of
 # Verdana and Courier New; xdg-utils: xdg-open, which opens the report pages in the browser.

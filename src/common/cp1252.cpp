@@ -1,5 +1,7 @@
 #include "common/cp1252.h"
 
+#include <array>
+
 namespace veldra {
 
 namespace {
@@ -63,13 +65,33 @@ char32_t codigoUnicode(unsigned char byte) {
     return byte;
 }
 
+std::string_view utf8DoByte(unsigned char byte) {
+    struct Forma {
+        char bytes[3];
+        unsigned char tamanho;
+    };
+    static const std::array<Forma, 256> tabela = [] {
+        std::array<Forma, 256> t{};
+        for (unsigned b = 0; b < 256; ++b) {
+            std::string s;
+            acrescentaCodigo(s, codigoUnicode(static_cast<unsigned char>(b)));
+            for (std::size_t k = 0; k < s.size(); ++k) {
+                t[b].bytes[k] = s[k];
+            }
+            t[b].tamanho = static_cast<unsigned char>(s.size());
+        }
+        return t;
+    }();
+    return {tabela[byte].bytes, tabela[byte].tamanho};
+}
+
 void acrescentaUtf8(std::string& saida, std::string_view cp1252) {
     std::size_t copiado = 0;
     for (std::size_t i = 0; i < cp1252.size(); ++i) {
         const auto byte = static_cast<unsigned char>(cp1252[i]);
         if (byte >= 0x80) {
             saida.append(cp1252.substr(copiado, i - copiado));
-            acrescentaCodigo(saida, codigoUnicode(byte));
+            saida.append(utf8DoByte(byte));
             copiado = i + 1;
         }
     }

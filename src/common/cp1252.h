@@ -37,6 +37,9 @@ constexpr int byteCp1252(char32_t c) {
 }
 
 std::string paraUtf8(std::string_view cp1252);
+
+// The UTF-8 form of one Windows-1252 byte, from a table.
+std::string_view utf8DoByte(unsigned char byte);
 // The same, appended to `saida` (runs of ASCII bytes are copied as they are).
 void acrescentaUtf8(std::string& saida, std::string_view cp1252);
 

@@ -69,6 +69,24 @@ std::optional<Data> lerData(std::string_view texto) {
     return Data{*ano, *mes, *dia};
 }
 
+int diasDoMes(int ano, int mes) {
+    static constexpr int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bissexto = ano % 4 == 0 && (ano % 100 != 0 || ano % 400 == 0);
+    return mes == 2 && bissexto ? 29 : dias[mes - 1];
+}
+
+Data inicioDoMes(const Data& data, int meses) {
+    // Months counted from January of year 0.
+    const int mes = data.ano * 12 + (data.mes - 1) + meses;
+    return {mes / 12, mes % 12 + 1, 1};
+}
+
+Data fimDoMes(const Data& data, int meses) {
+    Data fim = inicioDoMes(data, meses);
+    fim.dia = diasDoMes(fim.ano, fim.mes);
+    return fim;
+}
+
 std::string formataData(const Data& data) {
     std::string s = "00/00/0000";
     s[0] = static_cast<char>('0' + data.dia / 10);

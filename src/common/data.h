@@ -32,6 +32,14 @@ inline bool ehDataReal(int dia, int mes, int ano) {
     return mes == 2 && dia == 29 && (ano % 4 == 0 && (ano % 100 != 0 || ano % 400 == 0));
 }
 
+// The number of days of the month (1 to 12) in the year.
+int diasDoMes(int ano, int mes);
+
+// The first day of the month `meses` months after the month of `data` (before it when
+// negative), and the last day of that month.
+Data inicioDoMes(const Data& data, int meses = 0);
+Data fimDoMes(const Data& data, int meses = 0);
+
 // Reads a date as a calendar date: blanks around it are ignored; day and month of one or
 // two digits, a four-digit year, "/" between them, and a real date.
 std::optional<Data> lerData(std::string_view texto);

@@ -1,5 +1,6 @@
 #include "common/dinheiro.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -26,9 +27,63 @@ bool ehNegativo(std::string_view texto) {
     return !texto.empty() && (texto.front() == '-' || texto.back() == '-');
 }
 
+// 1.234,56 of a number of centavos of ten digits at most, built from the right into `fim`; the
+// start of the text.
+// The three digits of each number below 1000.
+constexpr auto kTresDigitos = [] {
+    std::array<char, 3000> t{};
+    for (int n = 0; n < 1000; ++n) {
+        t[static_cast<std::size_t>(n * 3)] = static_cast<char>('0' + n / 100);
+        t[static_cast<std::size_t>(n * 3 + 1)] = static_cast<char>('0' + n / 10 % 10);
+        t[static_cast<std::size_t>(n * 3 + 2)] = static_cast<char>('0' + n % 10);
+    }
+    return t;
+}();
+
+char* montaPositivo(char* fim, std::uint64_t valor) {
+    char* p = fim - 3;
+    std::memcpy(p, kTresDigitos.data() + valor % 100 * 3, 3);
+    *p = ',';
+    std::uint64_t reais = valor / 100;
+    // A dot before every group of three digits but the first.
+    while (reais >= 1000) {
+        p -= 4;
+        std::memcpy(p + 1, kTresDigitos.data() + reais % 1000 * 3, 3);
+        *p = '.';
+        reais /= 1000;
+    }
+    const char* primeiro = kTresDigitos.data() + reais * 3;
+    const std::size_t digitos = reais >= 100 ? 3 : reais >= 10 ? 2 : 1;
+    p -= digitos;
+    std::memcpy(p, primeiro + 3 - digitos, digitos);
+    return p;
+}
+
 } // namespace
 
 void acrescentaFormataValor(std::string& saida, std::string_view texto, std::size_t largura) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // The usual entry amount: ten digits, read eight at a time and written from a number.
+        if (texto.size() == 10) {
+            std::uint64_t oito = 0;
+            std::memcpy(&oito, texto.data(), 8);
+            const auto d8 = static_cast<unsigned char>(texto[8] - '0');
+            const auto d9 = static_cast<unsigned char>(texto[9] - '0');
+            if (saoOitoDigitos(oito) && d8 <= 9 && d9 <= 9) {
+                // Filled with blanks on the left up to the width, in one piece.
+                char montado[32];
+                char* const fim = montado + sizeof montado;
+                char* p = montaPositivo(fim, valorDeOitoDigitos(oito) * 100 + d8 * 10u + d9);
+                const auto m = static_cast<std::size_t>(fim - p);
+                if (m < largura && largura <= sizeof montado) {
+                    p -= largura - m;
+                    std::memset(p, ' ', largura - m);
+                }
+                saida.append(p, static_cast<std::size_t>(fim - p));
+                return;
+            }
+        }
+    }
     // The digits of the amount, leading zeros dropped wherever they stand; more than 20 of
     // them are shown as they are.
     char digitos[21];

@@ -202,4 +202,47 @@ std::string chaveOrdemAlfabetica(std::string_view texto) {
     return primario + marcas + dobrado;
 }
 
+bool comecaComNaOrdem(std::string_view texto, std::string_view inicio) {
+    const auto& t = tabela();
+    // The next primary weight of `texto` is weight `peso` of byte `i`.
+    std::size_t i = 0;
+    std::uint8_t peso = 0;
+    for (const char c : inicio) {
+        const Peso& procurado = t[static_cast<unsigned char>(c)];
+        for (std::uint8_t k = 0; k < procurado.quantos; ++k) {
+            while (i < texto.size() && peso >= t[static_cast<unsigned char>(texto[i])].quantos) {
+                ++i;
+                peso = 0;
+            }
+            if (i == texto.size() ||
+                t[static_cast<unsigned char>(texto[i])].primario[peso] != procurado.primario[k]) {
+                return false;
+            }
+            ++peso;
+        }
+    }
+    return true;
+}
+
+std::optional<std::size_t> ProcuraDigitada::digita(std::string_view texto, bool continua,
+                                                   std::optional<std::size_t> atual,
+                                                   const std::vector<std::string>& itens) {
+    if (!continua) {
+        m_digitado.clear();
+    }
+    const bool nova = m_digitado.empty();
+    m_digitado.append(texto);
+    const bool repetida =
+        m_digitado.size() > 1 && m_digitado.find_first_not_of(m_digitado[0]) == std::string::npos;
+    const std::string_view procurado = repetida ? std::string_view(m_digitado).substr(0, 1) : m_digitado;
+    const std::size_t inicio = !atual ? 0 : nova || repetida ? *atual + 1 : *atual;
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        const std::size_t item = (inicio + i) % itens.size();
+        if (comecaComNaOrdem(itens[item], procurado)) {
+            return item;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace veldra

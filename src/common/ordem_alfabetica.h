@@ -17,8 +17,11 @@
 // Texts that differ only in letter case are equal: a stable sort keeps them in the order they
 // came in.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace veldra {
 
@@ -30,5 +33,26 @@ std::string chaveOrdemAlfabetica(std::string_view texto);
 // is. A text holds another, for the search, when textoDeBusca of the one holds textoDeBusca of
 // the other.
 std::string textoDeBusca(std::string_view texto);
+
+// Whether `texto` begins with `inicio` by the first level of the order above: letters without
+// regard to accents or letter case, hyphens and apostrophes passed over. "ang" begins
+// "ÂNGELA" and not "ANTÔNIO"; "joao" begins "JOÃO DA SILVA".
+bool comecaComNaOrdem(std::string_view texto, std::string_view inicio);
+
+// Typing in such a list to land on an item. Keys typed in quick succession make one search
+// text; the search lands on the first item, from the current one on and round from the top,
+// that begins with it (comecaComNaOrdem). A new search starts after the current item, and one
+// letter typed again and again steps through the items that begin with it.
+class ProcuraDigitada {
+public:
+    // `texto`: what the key typed; `continua`: it came soon enough after the previous key to
+    // add to its search; `atual`: the current item, if any. The item to land on, or nothing
+    // when no item begins with the search text.
+    std::optional<std::size_t> digita(std::string_view texto, bool continua, std::optional<std::size_t> atual,
+                                      const std::vector<std::string>& itens);
+
+private:
+    std::string m_digitado;
+};
 
 } // namespace veldra

@@ -59,4 +59,16 @@ ReacaoPeriodo saiDataFinal(std::string_view dataInicial, std::string_view dataFi
     return {ReacaoPeriodo::Foco::Ok, true, {}};
 }
 
+PeriodoDigitado periodoDoAtalho(AtalhoPeriodo atalho, const Data& hoje) {
+    switch (atalho) {
+    case AtalhoPeriodo::EsteMes:
+        return {formataData(inicioDoMes(hoje)), formataData(fimDoMes(hoje))};
+    case AtalhoPeriodo::MesPassado:
+        return {formataData(inicioDoMes(hoje, -1)), formataData(fimDoMes(hoje, -1))};
+    case AtalhoPeriodo::UltimosDozeMeses:
+        return {formataData(inicioDoMes(hoje, -11)), formataData(fimDoMes(hoje))};
+    }
+    return {};
+}
+
 } // namespace veldra

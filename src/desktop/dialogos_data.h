@@ -6,6 +6,7 @@
 // nothing was typed). Texts are Windows-1252.
 
 #include "common/cp1252.h"
+#include "common/data.h"
 #include "reports/pedido_relatorio.h"
 
 #include <optional>
@@ -70,5 +71,26 @@ ReacaoPeriodo saiDataInicial(std::string_view dataInicial);
 // same before it hands the dates back, since the start field may have changed after the end
 // field was left.
 ReacaoPeriodo saiDataFinal(std::string_view dataInicial, std::string_view dataFinal);
+
+// The period the dialog hands back on "OK": the two fields' texts as typed (dd/mm/yyyy).
+struct PeriodoDigitado {
+    std::string de;
+    std::string ate;
+
+    bool operator==(const PeriodoDigitado&) const = default;
+};
+
+// The dialog's shortcuts, which fill both fields with a period ending in the present month or
+// the one before.
+enum class AtalhoPeriodo {
+    EsteMes,          // the present month, from its first to its last day
+    MesPassado,       // the month before, whole
+    UltimosDozeMeses, // the eleven months before this one and this one, whole
+};
+
+// The dates of a shortcut when today is `hoje`. The last twelve months end with the present
+// month whole, as "Este mês" does: they hold everything this month holds, the entries dated
+// later this month included.
+PeriodoDigitado periodoDoAtalho(AtalhoPeriodo atalho, const Data& hoje);
 
 } // namespace veldra

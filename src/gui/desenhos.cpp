@@ -8,6 +8,8 @@
 
 namespace veldra {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QPixmap telaVazia(int largura, int altura) {
@@ -44,7 +46,7 @@ QPixmap imagemPrograma() {
     p.drawEllipse(QPointF(72, 42), 21, 21);
     p.setPen(QColor(0x6B, 0x48, 0x00));
     p.setFont(fonteVerdana(15, true));
-    p.drawText(QRectF(51, 21, 42, 42), Qt::AlignCenter, "R$");
+    p.drawText(QRectF(51, 21, 42, 42), Qt::AlignCenter, u"R$"_s);
     return imagem;
 }
 

@@ -11,12 +11,14 @@
 
 namespace veldra {
 
+using namespace Qt::StringLiterals;
+
 DialogoConfirmacao::DialogoConfirmacao(Plataforma& plataforma)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_plataforma(plataforma),
       m_primeiraLinha(new QLabel(this)), m_segundaLinha(new QLabel(this)),
-      m_sim(new QPushButton("SIM", this)), m_nao(new QPushButton("NÃO", this)) {
+      m_sim(new QPushButton(u"SIM"_s, this)), m_nao(new QPushButton(u"NÃO"_s, this)) {
     setObjectName("TForm16");
-    setWindowTitle("Confirmação !!!!");
+    setWindowTitle(u"Confirmação !!!!"_s);
     setFont(fonteVerdana(13));
     setFixedSize(360, 130);
     m_primeiraLinha->setObjectName("Label1");

@@ -1,7 +1,6 @@
 #include "gui/dialogo_data.h"
 
 #include "desktop/dialogos_data.h"
-#include "gui/janela_principal.h"
 #include "platform/atalhos.h"
 #include "platform/campos.h"
 #include "platform/fontes.h"
@@ -15,58 +14,43 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTimer>
 
 namespace veldra {
+
+using namespace Qt::StringLiterals;
 
 DialogoData::DialogoData(Plataforma& plataforma)
     : QDialog(nullptr,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       m_plataforma(plataforma) {
     setObjectName("TForm9");
-    setWindowTitle("Digite a data");
+    setWindowTitle(u"Digite a data"_s);
     setFont(fonteVerdana(13));
     setFixedSize(272, 136);
 
     m_mensagem = criaRotulo(*this, "Label1", {}, 16, 12);
-    m_data = new QLineEdit(this);
-    m_data->setObjectName("MaskEdit1");
-    m_data->setGeometry(16, 36, 105, 24);
-    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    m_data = criaCampoData(*this, "MaskEdit1", 16, 36);
+    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"OK"_s, this);
     m_ok->setObjectName("BitBtn1");
     m_ok->setGeometry(32, 84, 89, 33);
-    m_cancela = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancela", this);
+    m_cancela = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"Cancela"_s, this);
     m_cancela->setObjectName("BitBtn2");
     m_cancela->setGeometry(152, 84, 89, 33);
 
-    tornaCampoData(*m_data);
-    enterComoTab(*m_data);
     aoSairDoCampo(*m_data, [this] { saiDaData(); });
     setTabOrder(m_data, m_ok);
     setTabOrder(m_ok, m_cancela);
     teclasDoWindows(*this, m_cancela);
     connect(m_ok, &QPushButton::clicked, this, &DialogoData::confirma);
-    connect(m_cancela, &QPushButton::clicked, this, &DialogoData::cancela);
+    connect(m_cancela, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool DialogoData::pedeData(ValoresPrincipal& valores) {
-    m_mensagemData = valores.MensagemData;
-    m_dataEvento = valores.DataEvento;
-    m_dataEscolhida = valores.DataEscolhida;
-    m_cancelado = true;
+std::optional<std::string> DialogoData::pedeData(std::string_view mensagem, std::string_view dataInicial) {
+    m_mensagemData = mensagem;
+    m_dataInicial = dataInicial;
+    m_dataConfirmada.reset();
     m_plataforma.exibeModal(*this);
-    valores.Cancelado = m_cancelado;
-    valores.DataEscolhida = m_dataEscolhida;
-    return !m_cancelado;
-}
-
-bool DialogoData::pedeDataEvento(ValoresPrincipal& valores) {
-    valores.MensagemData = kMensagemDataEvento;
-    if (!pedeData(valores)) {
-        return false;
-    }
-    valores.DataEvento = valores.DataEscolhida;
-    return true;
+    return m_dataConfirmada;
 }
 
 void DialogoData::showEvent(QShowEvent* evento) {
@@ -77,23 +61,22 @@ void DialogoData::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
 }
 
-// Each opening starts cancelled, with the prompt, the date offered and "OK" off.
+// Each opening starts with no date confirmed, the prompt, the date offered and "OK" off.
 void DialogoData::prepara() {
-    m_cancelado = true;
+    m_dataConfirmada.reset();
     defineTexto(*m_mensagem, paraQt(m_mensagemData));
-    m_data->setText(paraQt(m_dataEvento));
+    m_data->setText(paraQt(m_dataInicial));
     m_ok->setEnabled(false);
     m_data->setFocus();
 }
 
 void DialogoData::saiDaData() {
     const SaidaCampoData saida = saiCampoData(textoCampoData(*m_data), m_plataforma.hoje().ano);
-    m_dataEscolhida = saida.dataEscolhida;
     if (saida.valida) {
         m_ok->setEnabled(true);
         m_ok->setFocus();
     } else {
-        mensagemAposFoco(saida.mensagem);
+        mensagemAposFoco(m_plataforma, *this, saida.mensagem);
     }
 }
 
@@ -101,29 +84,12 @@ void DialogoData::confirma() {
     const ConfirmacaoData confirmacao = confirmaData(textoCampoData(*m_data), m_plataforma.hoje().ano);
     m_data->setText(paraQt(confirmacao.texto));
     if (confirmacao.aceita) {
-        m_cancelado = false;
-        m_dataEscolhida = textoCampoData(*m_data);
+        m_dataConfirmada = textoCampoData(*m_data);
         accept();
         return;
     }
     m_data->setFocus();
     m_plataforma.mensagem(confirmacao.mensagem);
-}
-
-void DialogoData::cancela() {
-    m_cancelado = true;
-    reject();
-}
-
-// The message waits until the focus change that ran the check is over: a modal box opened
-// in the middle of it would leave the focus half-moved. It is dropped when the dialog has
-// closed in the meantime.
-void DialogoData::mensagemAposFoco(std::string texto) {
-    QTimer::singleShot(0, this, [this, texto = std::move(texto)] {
-        if (isVisible()) {
-            m_plataforma.mensagem(texto);
-        }
-    });
 }
 
 } // namespace veldra

@@ -2,8 +2,12 @@
 
 // The date dialog "Digite a data": a prompt, one date field, "OK" and "Cancela".
 
+#include "desktop/dialogos_data.h"
+
 #include <QDialog>
+#include <optional>
 #include <string>
+#include <string_view>
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +16,6 @@ class QPushButton;
 namespace veldra {
 
 class Plataforma;
-struct ValoresPrincipal;
 
 class DialogoData final : public QDialog {
     Q_OBJECT
@@ -20,19 +23,18 @@ class DialogoData final : public QDialog {
 public:
     explicit DialogoData(Plataforma& plataforma);
 
-    // Shows the dialog modally (Plataforma::exibeModal) and returns when it has closed.
-    // Reads valores.MensagemData, shown as the prompt, and valores.DataEvento, the date the
-    // field starts with. Writes valores.Cancelado: false only when a date was confirmed with
-    // "OK"; "Cancela", Esc or any other way of closing leave it true. Writes
-    // valores.DataEscolhida: the confirmed date as dd/mm/yyyy (when the field was left
-    // without "OK", the last completed date or "99/99/9999"; read it only when not
-    // cancelled). DataEvento is not changed. Returns !valores.Cancelado.
-    bool pedeData(ValoresPrincipal& valores);
+    // Shows the dialog modally (Plataforma::exibeModal), with the prompt `mensagem` and the
+    // field holding `dataInicial`, and returns when it has closed: the date confirmed with
+    // "OK" (dd/mm/yyyy, completed as typed), or nothing when it was closed any other way
+    // ("Cancela", Esc, the window manager). Texts are Windows-1252.
+    std::optional<std::string> pedeData(std::string_view mensagem, std::string_view dataInicial);
 
     // What every report that asks for its event date does: the prompt "Digite a data do
-    // evento", pedeData, and a confirmed date becomes valores.DataEvento. True when a date
-    // was confirmed; when not, the report stops and DataEvento is as it was.
-    bool pedeDataEvento(ValoresPrincipal& valores);
+    // evento" and the field holding `dataEvento`. The caller keeps the date confirmed as its
+    // new event date; nothing: the report stops.
+    std::optional<std::string> pedeDataEvento(std::string_view dataEvento) {
+        return pedeData(kMensagemDataEvento, dataEvento);
+    }
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -41,15 +43,12 @@ private:
     void prepara();
     void saiDaData();
     void confirma();
-    void cancela();
-    void mensagemAposFoco(std::string texto);
 
     Plataforma& m_plataforma;
     // What pedeData was given and hands back (Windows-1252).
     std::string m_mensagemData;
-    std::string m_dataEvento;
-    std::string m_dataEscolhida;
-    bool m_cancelado = true;
+    std::string m_dataInicial;
+    std::optional<std::string> m_dataConfirmada;
 
     QLabel* m_mensagem;     // Label1
     QLineEdit* m_data;      // MaskEdit1

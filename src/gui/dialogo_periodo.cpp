@@ -1,7 +1,5 @@
 #include "gui/dialogo_periodo.h"
 
-#include "desktop/dialogos_data.h"
-#include "gui/janela_principal.h"
 #include "platform/atalhos.h"
 #include "platform/campos.h"
 #include "platform/fontes.h"
@@ -10,63 +8,90 @@
 #include "platform/tela.h"
 #include "platform/texto_qt.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTimer>
 
 namespace veldra {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The shortcuts' object names and captions, "&" before the access letter.
+constexpr struct {
+    const char* nome;
+    const char* legenda;
+    AtalhoPeriodo atalho;
+} kAtalhos[] = {
+    {"EsteMes", "&Este mês", AtalhoPeriodo::EsteMes},
+    {"MesPassado", "&Mês passado", AtalhoPeriodo::MesPassado},
+    {"UltimosDozeMeses", "Últimos &12 meses", AtalhoPeriodo::UltimosDozeMeses},
+};
+
+} // namespace
 
 DialogoPeriodo::DialogoPeriodo(Plataforma& plataforma)
     : QDialog(nullptr,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_plataforma(plataforma) {
     setObjectName("TForm30");
-    setWindowTitle("Digite o intervalo de datas pretendido");
+    setWindowTitle(u"Digite o intervalo de datas pretendido"_s);
     setFont(fonteVerdana(13));
     // Wide enough for the whole title in a window manager's title bar.
-    resize(424, 168);
+    resize(424, 204);
 
     m_aviso = criaRotulo(*this, "Label5", {}, 8, 8, fonteCourierNew(11), Qt::red);
-    criaRotulo(*this, "Label3", "Data Inícial", 92, 40);
-    criaRotulo(*this, "Label1", "DE:", 52, 64);
-    m_inicio = new QLineEdit(this);
-    m_inicio->setObjectName("MaskEdit1");
-    m_inicio->setGeometry(92, 60, 105, 24);
-    criaRotulo(*this, "Label4", "Data Final", 260, 40);
-    criaRotulo(*this, "Label2", "ATÉ", 220, 64);
-    m_fim = new QLineEdit(this);
-    m_fim->setObjectName("MaskEdit2");
-    m_fim->setGeometry(260, 60, 105, 24);
-    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    criaRotulo(*this, "Label3", u"Data Inícial"_s, 92, 40);
+    criaRotulo(*this, "Label1", u"DE:"_s, 52, 64);
+    m_inicio = criaCampoData(*this, "MaskEdit1", 92, 60);
+    criaRotulo(*this, "Label4", u"Data Final"_s, 260, 40);
+    criaRotulo(*this, "Label2", u"ATÉ"_s, 220, 64);
+    m_fim = criaCampoData(*this, "MaskEdit2", 260, 60);
+    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"OK"_s, this);
     m_ok->setObjectName("BitBtn1");
     m_ok->setGeometry(168, 112, 89, 33);
 
-    for (QLineEdit* campo : {m_inicio, m_fim}) {
-        tornaCampoData(*campo);
-        enterComoTab(*campo);
-    }
-    aoSairDoCampo(*m_inicio, [this] { saiDaDataInicial(); });
-    aoSairDoCampo(*m_fim, [this] { saiDaDataFinal(); });
+    aoSairDoCampo(*m_inicio, [this] { aplica(saiDataInicial(textoCampoData(*m_inicio))); });
+    aoSairDoCampo(*m_fim,
+                  [this] { aplica(saiDataFinal(textoCampoData(*m_inicio), textoCampoData(*m_fim))); });
     setTabOrder(m_inicio, m_fim);
     setTabOrder(m_fim, m_ok);
+    criaAtalhos();
     // No cancel button: Esc closes the dialog without a period.
     teclasDoWindows(*this);
     connect(m_ok, &QPushButton::clicked, this, &DialogoPeriodo::confirma);
 }
 
-void DialogoPeriodo::pedePeriodo(ValoresPrincipal& valores) {
-    m_avisoIntervalo = valores.AvisoIntervalo;
-    m_plataforma.exibeModal(*this);
-    valores.DataInicial = m_dataInicial;
-    valores.DataFinal = m_dataFinal;
+// A row of shortcuts below "OK", after it in the tab order. Tab takes the focus to them, a click
+// does not: the field keeps it, and its check runs on the dates the shortcut put in.
+void DialogoPeriodo::criaAtalhos() {
+    auto* area = new QWidget(this);
+    area->setGeometry(8, 160, 408, 32);
+    auto* linha = new QHBoxLayout(area);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->addStretch();
+    QWidget* anterior = m_ok;
+    for (const auto& b : kAtalhos) {
+        auto* botao = new QPushButton(QString::fromUtf8(b.legenda), area);
+        botao->setObjectName(b.nome);
+        botao->setFocusPolicy(Qt::TabFocus);
+        linha->addWidget(botao);
+        setTabOrder(anterior, botao);
+        anterior = botao;
+        connect(botao, &QPushButton::clicked, this, [this, atalho = b.atalho] { preencheAtalho(atalho); });
+    }
+    linha->addStretch();
 }
 
-void DialogoPeriodo::pedePeriodoDesejado(ValoresPrincipal& valores) {
-    valores.AvisoIntervalo = kAvisoPeriodoDesejado;
-    pedePeriodo(valores);
+std::optional<PeriodoDigitado> DialogoPeriodo::pedePeriodo(std::string_view aviso) {
+    m_avisoIntervalo = aviso;
+    m_periodo.reset();
+    m_plataforma.exibeModal(*this);
+    return m_periodo;
 }
 
 void DialogoPeriodo::showEvent(QShowEvent* evento) {
@@ -77,23 +102,23 @@ void DialogoPeriodo::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
 }
 
-// Each opening starts with empty fields and dates, and "OK" off.
+// Each opening starts with empty fields, no period, and "OK" off.
 void DialogoPeriodo::prepara() {
     defineTexto(*m_aviso, paraQt(textoAviso(m_avisoIntervalo)));
     m_inicio->clear();
     m_fim->clear();
-    m_dataInicial.clear();
-    m_dataFinal.clear();
+    m_periodo.reset();
     m_ok->setEnabled(false);
     m_inicio->setFocus();
 }
 
-void DialogoPeriodo::saiDaDataInicial() {
-    aplica(saiDataInicial(textoCampoData(*m_inicio)));
-}
-
-void DialogoPeriodo::saiDaDataFinal() {
-    aplica(saiDataFinal(textoCampoData(*m_inicio), textoCampoData(*m_fim)));
+// Both fields filled, then what leaving the end field with them does: "OK" enabled and
+// focused.
+void DialogoPeriodo::preencheAtalho(AtalhoPeriodo atalho) {
+    const PeriodoDigitado periodo = periodoDoAtalho(atalho, m_plataforma.hoje());
+    m_inicio->setText(paraQt(periodo.de));
+    m_fim->setText(paraQt(periodo.ate));
+    aplica(saiDataFinal(periodo.de, periodo.ate));
 }
 
 void DialogoPeriodo::confirma() {
@@ -102,41 +127,26 @@ void DialogoPeriodo::confirma() {
         aplica(reacao);
         return;
     }
-    m_dataInicial = textoCampoData(*m_inicio);
-    m_dataFinal = textoCampoData(*m_fim);
+    m_periodo = PeriodoDigitado{textoCampoData(*m_inicio), textoCampoData(*m_fim)};
     accept();
 }
 
 // The focus moves before "OK" is disabled: disabling the button that is taking the focus
-// would pass the focus on to the next field and run that field's check. The message waits
-// until the focus change that ran the check is over, and is dropped when the dialog has
-// closed in the meantime.
+// would pass the focus on to the next field and run that field's check.
 void DialogoPeriodo::aplica(const ReacaoPeriodo& reacao) {
     if (reacao.okHabilitado == true) {
         m_ok->setEnabled(true);
     }
-    switch (reacao.foco) {
-    case ReacaoPeriodo::Foco::Segue:
-        break;
-    case ReacaoPeriodo::Foco::DataInicial:
-        m_inicio->setFocus();
-        break;
-    case ReacaoPeriodo::Foco::DataFinal:
-        m_fim->setFocus();
-        break;
-    case ReacaoPeriodo::Foco::Ok:
-        m_ok->setFocus();
-        break;
+    // In the order of ReacaoPeriodo::Foco: Segue, DataInicial, DataFinal, Ok.
+    QWidget* const foco[] = {nullptr, m_inicio, m_fim, m_ok};
+    if (QWidget* destino = foco[static_cast<int>(reacao.foco)]) {
+        destino->setFocus();
     }
     if (reacao.okHabilitado == false) {
         m_ok->setEnabled(false);
     }
     if (!reacao.mensagem.empty()) {
-        QTimer::singleShot(0, this, [this, mensagem = reacao.mensagem] {
-            if (isVisible()) {
-                m_plataforma.mensagem(mensagem);
-            }
-        });
+        mensagemAposFoco(m_plataforma, *this, reacao.mensagem);
     }
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 
 // The date-range dialog "Digite o intervalo de datas pretendido": a note, a start and an end
-// date field and "OK"; no cancel button, only the title bar's close button.
+// date field, "OK", and shortcuts that fill both fields; no cancel button, only the title
+// bar's close button.
+
+#include "desktop/dialogos_data.h"
 
 #include <QDialog>
+#include <optional>
 #include <string>
+#include <string_view>
 
 class QLabel;
 class QLineEdit;
@@ -13,8 +18,6 @@ class QPushButton;
 namespace veldra {
 
 class Plataforma;
-struct ReacaoPeriodo;
-struct ValoresPrincipal;
 
 class DialogoPeriodo final : public QDialog {
     Q_OBJECT
@@ -22,32 +25,29 @@ class DialogoPeriodo final : public QDialog {
 public:
     explicit DialogoPeriodo(Plataforma& plataforma);
 
-    // Shows the dialog modally (Plataforma::exibeModal) and returns when it has closed.
-    // Reads valores.AvisoIntervalo, the note shown at the top (none when it is blank).
-    // Writes valores.DataInicial and valores.DataFinal: on "OK" the two fields' texts as
-    // typed (dd/mm/yyyy, valid dates, the start not later than the end); both empty when the
-    // window was closed without "OK" (close button, Esc).
-    void pedePeriodo(ValoresPrincipal& valores);
+    // Shows the dialog modally (Plataforma::exibeModal), with the note `aviso` at the top
+    // (none when it is blank), and returns when it has closed: on "OK" the two fields' texts
+    // as typed (dd/mm/yyyy, valid dates, the start not later than the end); nothing when the
+    // window was closed without "OK" (close button, Esc). Texts are Windows-1252.
+    std::optional<PeriodoDigitado> pedePeriodo(std::string_view aviso);
 
-    // What every report that asks for a period does: the note "Digite o período desejado"
-    // and pedePeriodo.
-    void pedePeriodoDesejado(ValoresPrincipal& valores);
+    // What every report that asks for a period does: the note "Digite o período desejado".
+    std::optional<PeriodoDigitado> pedePeriodoDesejado() { return pedePeriodo(kAvisoPeriodoDesejado); }
 
 protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    void criaAtalhos();
     void prepara();
-    void saiDaDataInicial();
-    void saiDaDataFinal();
+    void preencheAtalho(AtalhoPeriodo atalho);
     void confirma();
     void aplica(const ReacaoPeriodo& reacao);
 
     Plataforma& m_plataforma;
     // What pedePeriodo was given and hands back (Windows-1252).
     std::string m_avisoIntervalo;
-    std::string m_dataInicial;
-    std::string m_dataFinal;
+    std::optional<PeriodoDigitado> m_periodo;
 
     QLabel* m_aviso;     // Label5
     QLineEdit* m_inicio; // MaskEdit1

@@ -7,6 +7,7 @@
 #include "platform/atalhos.h"
 #include "platform/campos.h"
 #include "platform/fontes.h"
+#include "platform/lista_suspensa.h"
 #include "platform/plataforma.h"
 #include "platform/rotulos.h"
 #include "platform/tela.h"
@@ -20,18 +21,19 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTimer>
 #include <QWindow>
 
 namespace veldra {
 
+using namespace Qt::StringLiterals;
+
 JanelaExtratoCliente::JanelaExtratoCliente(Plataforma& plataforma, const TabelaParametros& tabela,
                                            std::filesystem::path pastaPrograma, QWidget* principal)
-    : QWidget(principal, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(principal, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_plataforma(plataforma), m_tabela(tabela), m_pastaPrograma(std::move(pastaPrograma)) {
     setObjectName("TForm8");
-    setWindowTitle("Relatório de um cliente");
+    setWindowTitle(u"Relatório de um cliente"_s);
     setFont(fonteVerdana(13));
     setFixedSize(410, 128);
     criaComponentes();
@@ -40,8 +42,8 @@ JanelaExtratoCliente::JanelaExtratoCliente(Plataforma& plataforma, const TabelaP
 }
 
 void JanelaExtratoCliente::criaComponentes() {
-    criaRotulo(*this, "Label1", "Escolha o Cliente", 16, 12);
-    m_clientes = new QComboBox(this);
+    criaRotulo(*this, "Label1", u"Escolha o Cliente"_s, 16, 12);
+    m_clientes = new ListaSuspensa(this);
     m_clientes->setObjectName("Combo1");
     m_clientes->setGeometry(16, 32, 378, 24);
     abreListaAbaixo(*m_clientes);
@@ -52,15 +54,15 @@ void JanelaExtratoCliente::criaComponentes() {
         vista->setUniformItemSizes(true);
     }
     m_visualizar =
-        new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), "Visualizar", this);
+        new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), u"Visualizar"_s, this);
     m_visualizar->setObjectName("BitBtn1");
     m_visualizar->setGeometry(16, 76, 113, 33);
     // Enabled by a pick; a list that could not be filled offers none.
     m_visualizar->setEnabled(false);
-    m_sair = new QPushButton(iconeSair(), "Sair", this);
+    m_sair = new QPushButton(iconeSair(), u"Sair"_s, this);
     m_sair->setObjectName("BitBtn2");
     m_sair->setGeometry(281, 76, 113, 33);
-    m_soRemovidos = new QCheckBox("Só os removidos", this);
+    m_soRemovidos = new QCheckBox(u"Só os removidos"_s, this);
     m_soRemovidos->setObjectName("CheckBox1");
     m_soRemovidos->setGeometry(142, 84, 130, 20);
     QPalette vermelho = m_soRemovidos->palette();
@@ -74,8 +76,10 @@ void JanelaExtratoCliente::criaComponentes() {
     setTabOrder(m_clientes, m_visualizar);
     setTabOrder(m_visualizar, m_sair);
     setTabOrder(m_sair, m_soRemovidos);
-    // A pick by the user, with the mouse or the keyboard; refilling the list is none.
+    // A pick by the user, with the mouse or the keyboard; refilling the list is none. Enter or a
+    // double click on a name does what "Visualizar" does.
     connect(m_clientes, &QComboBox::activated, this, [this] { m_visualizar->setEnabled(true); });
+    m_clientes->aoConfirmar([this] { m_visualizar->click(); });
     connect(m_visualizar, &QPushButton::clicked, this, &JanelaExtratoCliente::visualiza);
     connect(m_sair, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -124,26 +128,22 @@ bool JanelaExtratoCliente::ehDestaJanela(const QWindow* janela) const {
 // The list refilled from the client file, nothing picked; the removed entries offered only
 // while their file exists.
 void JanelaExtratoCliente::preenche() {
-    auto nomes = nomesDosClientes(m_tabela);
-    if (!nomes) {
-        // Shown once the focus change that asked for the list is over.
-        QTimer::singleShot(0, this, [this, mensagem = nomes.erro().mensagem()] {
-            if (isVisible()) {
-                m_plataforma.mensagem(mensagem);
-            }
-        });
+    auto clientes = clientesDaLista(m_tabela);
+    if (!clientes) {
+        // The list is asked for as the focus comes to this window.
+        mensagemAposFoco(m_plataforma, *this, clientes.erro().mensagem());
         return;
     }
     m_visualizar->setEnabled(false);
-    m_nomes = std::move(*nomes);
-    QStringList itens;
-    itens.reserve(static_cast<qsizetype>(m_nomes.size()));
-    for (const auto& nome : m_nomes) {
-        itens.append(paraQt(nome));
+    std::vector<std::string> nomes;
+    std::vector<std::string> contas;
+    nomes.reserve(clientes->size());
+    contas.reserve(clientes->size());
+    for (auto& cliente : *clientes) {
+        nomes.push_back(std::move(cliente.nome));
+        contas.push_back(std::move(cliente.conta));
     }
-    m_clientes->clear();
-    m_clientes->addItems(itens);
-    m_clientes->setCurrentIndex(-1);
+    m_clientes->preenche(std::move(nomes), contas);
     if (m_removidosDisponivel && !existeArquivo(m_tabela.pastaDados(), kArquivoRemovidos)) {
         // Off for the rest of the run, and no longer ticked: the statement reads the entries.
         m_removidosDisponivel = false;
@@ -154,12 +154,12 @@ void JanelaExtratoCliente::preenche() {
 
 void JanelaExtratoCliente::visualiza() {
     const int escolhido = m_clientes->currentIndex();
-    if (escolhido < 0 || static_cast<std::size_t>(escolhido) >= m_nomes.size()) {
+    if (escolhido < 0 || static_cast<std::size_t>(escolhido) >= m_clientes->textos().size()) {
         return;
     }
     PedidoRelatorio pedido;
     pedido.tipo = TipoRelatorio::Cliente;
-    pedido.cliente = m_nomes[static_cast<std::size_t>(escolhido)];
+    pedido.cliente = m_clientes->textos()[static_cast<std::size_t>(escolhido)];
     pedido.removidos = m_soRemovidos->isChecked();
     executaRelatorio(m_plataforma, pedido, m_tabela, m_pastaPrograma);
 }

@@ -1,23 +1,22 @@
 #pragma once
 
-// The client statement window "Relatório de um cliente": a list of the clients, "Visualizar",
-// "Sair" and the tick box "Só os removidos". It is the one window that stays usable beside
-// the main window, so it is a window of its own with the main window as parent.
+// The client statement window "Relatório de um cliente": a list of the clients, each name with
+// its account, "Visualizar", "Sair" and the tick box "Só os removidos". It is the one window
+// that stays usable beside the main window: not modal, and kept above the main window, its
+// parent, by the window manager (a dialog window, which X11 marks as transient for it).
 
 #include "data/parametros.h"
 
 #include <QWidget>
 #include <filesystem>
-#include <string>
-#include <vector>
 
 class QCheckBox;
-class QComboBox;
 class QPushButton;
 class QWindow;
 
 namespace veldra {
 
+class ListaSuspensa;
 class Plataforma;
 
 class JanelaExtratoCliente final : public QWidget {
@@ -40,15 +39,13 @@ private:
     Plataforma& m_plataforma;
     const TabelaParametros& m_tabela;
     const std::filesystem::path m_pastaPrograma;
-    // The list's items as the client file holds them (Windows-1252), in the list's order.
-    std::vector<std::string> m_nomes;
     // This window had the focus since it was shown.
     bool m_teveFoco = false;
     // Another window of the program had the focus since this one last had it.
     bool m_outraJanelaAtiva = false;
     bool m_removidosDisponivel = true;
 
-    QComboBox* m_clientes = nullptr;     // Combo1
+    ListaSuspensa* m_clientes = nullptr; // Combo1
     QPushButton* m_visualizar = nullptr; // BitBtn1
     QPushButton* m_sair = nullptr;       // BitBtn2
     QCheckBox* m_soRemovidos = nullptr;  // CheckBox1

@@ -20,6 +20,8 @@
 
 namespace veldra {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The fixed-width font of a report page, as the page asks for it ("Courier New").
@@ -43,7 +45,7 @@ QString htmlDaPagina(const std::string& bytes) {
 
 JanelaPagina::JanelaPagina(Plataforma& plataforma, QWidget* principal)
     : QWidget(principal, Qt::Window), m_plataforma(plataforma), m_texto(new QTextEdit(this)),
-      m_imprimir(new QPushButton("Imprimir", this)), m_fechar(new QPushButton("Fechar", this)) {
+      m_imprimir(new QPushButton(u"Imprimir"_s, this)), m_fechar(new QPushButton(u"Fechar"_s, this)) {
     setObjectName("JanelaPagina");
     setFont(fonteVerdana(13));
     resize(1000, 700);
@@ -86,7 +88,7 @@ void JanelaPagina::mostra(const std::filesystem::path& pagina, std::string_view 
     }
     setWindowTitle(paraQt(titulo));
     if (!isVisible()) {
-        centralizaNaTela(*this);
+        colocaSobre(*this, parentWidget() != nullptr ? *parentWidget() : *this);
     }
     showNormal();
     raise();
@@ -97,7 +99,7 @@ void JanelaPagina::mostra(const std::filesystem::path& pagina, std::string_view 
 void JanelaPagina::escolheImpressora() {
     QPrinter impressora(QPrinter::HighResolution);
     QPrintDialog dialogo(&impressora, this);
-    dialogo.setWindowTitle("Imprimir");
+    dialogo.setWindowTitle(u"Imprimir"_s);
     if (dialogo.exec() == QDialog::Accepted) {
         imprime(impressora);
     }

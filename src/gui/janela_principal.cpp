@@ -23,10 +23,11 @@
 
 namespace veldra {
 
+using namespace Qt::StringLiterals;
+
 JanelaPrincipal::JanelaPrincipal(Plataforma& plataforma, TabelaParametros& tabela,
                                  std::filesystem::path pastaPrograma)
-    : m_plataforma(plataforma), m_tabela(tabela) {
-    m_valores.PastaPrograma = std::move(pastaPrograma);
+    : m_plataforma(plataforma), m_tabela(tabela), m_pastaPrograma(std::move(pastaPrograma)) {
     setObjectName("TForm1");
     setFont(fonteVerdana(13));
     resize(1153, 612);
@@ -55,13 +56,13 @@ void JanelaPrincipal::criaComponentes() {
     defineCores(*area, Qt::white, Qt::blue);
     setCentralWidget(area);
 
-    m_tipoConvenio = criaRotulo(*area, "Label4", "Convênio de débito automático", 8, 16, fonteCourierNew(19),
-                                Qt::darkBlue);
+    m_tipoConvenio = criaRotulo(*area, "Label4", u"Convênio de débito automático"_s, 8, 16,
+                                fonteCourierNew(19), Qt::darkBlue);
     m_nomeConvenio = criaRotulo(*area, "Label3", {}, 8, 48, fonteCourierNew(21, true), Qt::darkBlue);
-    m_avisoVersao = criaRotulo(*area, "Label5", ".", 16, 128);
+    m_avisoVersao = criaRotulo(*area, "Label5", u"."_s, 16, 128);
     m_linkPerguntas =
         criaRotulo(*area, "Label6",
-                   "Clique Aqui para ver as dúvidas que outros usuários tiveram neste programa", 480, 24);
+                   u"Clique Aqui para ver as dúvidas que outros usuários tiveram neste programa"_s, 480, 24);
     m_linkPerguntas->setCursor(Qt::PointingHandCursor);
     m_linkPerguntas->installEventFilter(this);
 }
@@ -96,16 +97,14 @@ void JanelaPrincipal::executaAtivacao() {
     if (!atualizaMenu()) {
         return;
     }
-    m_valores.Cancelado = false;
     ocupaTela(*this);
-    m_valores.DataEvento =
-        dataEventoInicial(m_valores.DataEvento, m_plataforma.hoje(), m_plataforma.padraoDataCurta());
-    m_valores.ModoConvenio = modoConvenio(m_tabela);
+    m_dataEvento = dataEventoInicial(m_dataEvento, m_plataforma.hoje(), m_plataforma.padraoDataCurta());
+    m_modoConvenio = modoConvenio(m_tabela);
     defineTexto(*m_nomeConvenio, paraQt(nomeConvenioCentralizado(m_tabela)));
-    if (m_valores.ModoConvenio == ModoConvenio::Folha) {
-        defineTexto(*m_tipoConvenio, "Convênio de Folha de pagamento");
-        m_itemClientes->setText("Relatório de Funcionários");
-        m_itemCliente->setText("Relatório de lançamentos de um Funcionário");
+    if (m_modoConvenio == ModoConvenio::Folha) {
+        defineTexto(*m_tipoConvenio, u"Convênio de Folha de pagamento"_s);
+        m_itemClientes->setText(u"Relatório de Funcionários"_s);
+        m_itemCliente->setText(u"Relatório de lançamentos de um Funcionário"_s);
     }
     if (!passou(m_plataforma, ajustaNomeConvenio(m_tabela, m_plataforma.antesDeRenomear()))) {
         return;
@@ -132,7 +131,7 @@ bool JanelaPrincipal::atualizaMenu() {
 }
 
 void JanelaPrincipal::closeEvent(QCloseEvent* evento) {
-    (void)passou(m_plataforma, apagaPaginaRelatorio(m_valores.PastaPrograma));
+    (void)passou(m_plataforma, apagaPaginaRelatorio(m_pastaPrograma));
     m_plataforma.esqueceAberturas();
     evento->accept();
 }
@@ -146,11 +145,10 @@ bool JanelaPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void JanelaPrincipal::abrePerguntas() {
-    QFile recurso(":/perguntas.html");
+    QFile recurso(u":/perguntas.html"_s);
     recurso.open(QIODevice::ReadOnly);
     const QByteArray conteudo = recurso.readAll();
-    const auto pagina =
-        paginaPerguntas(m_valores.PastaPrograma, std::string_view(conteudo.data(), conteudo.size()));
+    const auto pagina = paginaPerguntas(m_pastaPrograma, std::string_view(conteudo.data(), conteudo.size()));
     if (passou(m_plataforma, pagina)) {
         m_plataforma.abrePagina(*pagina, "VELDRA 9 - Dúvidas frequentes"_w);
     }

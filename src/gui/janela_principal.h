@@ -23,20 +23,6 @@ class DialogoData;
 class DialogoPeriodo;
 class JanelaExtratoCliente;
 
-// Values the main window holds for the whole run and the report windows read.
-struct ValoresPrincipal {
-    std::filesystem::path PastaPrograma;
-    veldra::ModoConvenio ModoConvenio = veldra::ModoConvenio::Debito;
-    std::string DataEvento; // dd/mm/yyyy, Windows-1252
-    bool Cancelado = false;
-    // Exchanged with the date dialog (DialogoData) and the date-range dialog (DialogoPeriodo).
-    std::string MensagemData;   // the date dialog's prompt
-    std::string DataEscolhida;  // the date the date dialog confirmed
-    std::string AvisoIntervalo; // the date-range dialog's note
-    std::string DataInicial;    // the period confirmed; both empty when the dialog was closed
-    std::string DataFinal;
-};
-
 class JanelaPrincipal final : public QMainWindow {
     Q_OBJECT
 
@@ -47,7 +33,12 @@ public:
     // activation again), the date dialog and the date-range dialog.
     void liga(JanelaExtratoCliente& extrato, DialogoData& dialogoData, DialogoPeriodo& dialogoPeriodo);
 
-    ValoresPrincipal& valores() { return m_valores; }
+    // The event date the date dialog offers next (dd/mm/yyyy, Windows-1252): today's from the
+    // first activation on, then the last one confirmed or taken by a report.
+    const std::string& dataEvento() const { return m_dataEvento; }
+    void defineDataEvento(std::string nova) { m_dataEvento = std::move(nova); }
+    // The agreement's kind, as the last activation found it.
+    ModoConvenio modoDoConvenio() const { return m_modoConvenio; }
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -68,7 +59,9 @@ private:
 
     Plataforma& m_plataforma;
     TabelaParametros& m_tabela;
-    ValoresPrincipal m_valores;
+    const std::filesystem::path m_pastaPrograma;
+    ModoConvenio m_modoConvenio = ModoConvenio::Debito;
+    std::string m_dataEvento;
     JanelaExtratoCliente* m_extrato = nullptr;
     DialogoData* m_dialogoData = nullptr;
     DialogoPeriodo* m_dialogoPeriodo = nullptr;

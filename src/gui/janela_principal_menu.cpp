@@ -9,6 +9,8 @@
 
 namespace veldra {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What choosing an item does.
@@ -63,14 +65,14 @@ constexpr ItemMenu kItens[] = {
 void JanelaPrincipal::criaMenu() {
     QMenuBar* barra = menuBar();
     barra->setObjectName("MainMenu1");
-    m_relatorios = barra->addMenu("&Relatórios");
+    m_relatorios = barra->addMenu(u"&Relatórios"_s);
     m_relatorios->setObjectName("Relatorios");
     for (const ItemMenu& item : kItens) {
         QAction* acao = item.legenda != nullptr ? m_relatorios->addAction(QString::fromUtf8(item.legenda))
                                                 : m_relatorios->addSeparator();
         acao->setObjectName(item.nome);
         if (item.atalho != nullptr) {
-            acao->setShortcut(QKeySequence(item.atalho));
+            acao->setShortcut(QKeySequence(QString::fromLatin1(item.atalho)));
         }
         switch (item.papel) {
         case Papel::Separador:
@@ -86,9 +88,9 @@ void JanelaPrincipal::criaMenu() {
             break;
         }
     }
-    m_itemCliente = m_relatorios->findChild<QAction*>("RelatriodoslanamentosdeumCLIENTE1");
-    m_itemRemovidos = m_relatorios->findChild<QAction*>("TodososlanamentosRemovidos1");
-    m_itemClientes = m_relatorios->findChild<QAction*>("RelatriodeClientes1");
+    m_itemCliente = m_relatorios->findChild<QAction*>(u"RelatriodoslanamentosdeumCLIENTE1"_s);
+    m_itemRemovidos = m_relatorios->findChild<QAction*>(u"TodososlanamentosRemovidos1"_s);
+    m_itemClientes = m_relatorios->findChild<QAction*>(u"RelatriodeClientes1"_s);
     new PrioridadeAtalhos(*this, *m_relatorios);
 }
 

@@ -24,10 +24,9 @@ void JanelaPrincipal::relatorioEscolhido(TipoRelatorio tipo) {
     if (!pedeEntrada(pedido)) {
         return;
     }
-    const DesfechoRelatorio desfecho =
-        executaRelatorio(m_plataforma, pedido, m_tabela, m_valores.PastaPrograma);
+    const DesfechoRelatorio desfecho = executaRelatorio(m_plataforma, pedido, m_tabela, m_pastaPrograma);
     if (!desfecho.dataEvento.empty()) {
-        m_valores.DataEvento = desfecho.dataEvento;
+        m_dataEvento = desfecho.dataEvento;
     }
 }
 
@@ -38,13 +37,14 @@ bool JanelaPrincipal::pedeEntrada(PedidoRelatorio& pedido) {
     switch (pedido.tipo) {
     case TipoRelatorio::AGerarData:
     case TipoRelatorio::Movimento:
-        if (!m_dialogoData->pedeDataEvento(m_valores)) {
-            return false;
+        if (auto confirmada = m_dialogoData->pedeDataEvento(m_dataEvento)) {
+            m_dataEvento = std::move(*confirmada);
+            pedido.data = m_dataEvento;
+            return true;
         }
-        pedido.data = m_valores.DataEvento;
-        return true;
+        return false;
     case TipoRelatorio::AGerarTodos:
-        pedido.dataEvento = m_valores.DataEvento;
+        pedido.dataEvento = m_dataEvento;
         return true;
     case TipoRelatorio::ArquivoGerado:
         if (auto arquivo = m_plataforma.escolheArquivo(kTituloEscolhaArquivo, kFiltrosArquivo)) {
@@ -56,9 +56,10 @@ bool JanelaPrincipal::pedeEntrada(PedidoRelatorio& pedido) {
         break;
     }
     if (usaPeriodo(pedido.tipo)) {
-        m_dialogoPeriodo->pedePeriodoDesejado(m_valores);
-        pedido.de = m_valores.DataInicial;
-        pedido.ate = m_valores.DataFinal;
+        if (auto periodo = m_dialogoPeriodo->pedePeriodoDesejado()) {
+            pedido.de = std::move(periodo->de);
+            pedido.ate = std::move(periodo->ate);
+        }
     }
     return true;
 }

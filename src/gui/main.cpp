@@ -9,6 +9,7 @@
 #include "platform/icone.h"
 #include "platform/plataforma_qt.h"
 #include "platform/tela.h"
+#include "platform/texto_qt.h"
 #include "tools/gerador.h"
 
 #include <QApplication>
@@ -97,6 +98,8 @@ bool preparaPasta(veldra::Plataforma& plataforma, const fs::path& pasta, bool de
 
 } // namespace
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char* argv[]) {
     using namespace veldra;
     // Answered on the terminal before Qt starts: no display is needed for it.
@@ -106,9 +109,9 @@ int main(int argc, char* argv[]) {
     }
     // Qt takes its own options out of argv.
     QApplication aplicacao(argc, argv);
-    aplicacao.setApplicationName("veldra9");
-    aplicacao.setDesktopFileName(kIdAplicacao);
-    QApplication::setWindowIcon(iconeInstalado(kIdAplicacao));
+    aplicacao.setApplicationName(u"veldra9"_s);
+    aplicacao.setDesktopFileName(QString::fromLatin1(kIdAplicacao));
+    QApplication::setWindowIcon(iconeInstalado(QString::fromLatin1(kIdAplicacao)));
     // The access screen ends the program itself when it closes.
     aplicacao.setQuitOnLastWindowClosed(false);
     fechaComAltF4SemGerenciador(aplicacao);

@@ -11,7 +11,6 @@
 #include "platform/texto_qt.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,12 +19,14 @@
 
 namespace veldra {
 
+using namespace Qt::StringLiterals;
+
 TelaAcesso::TelaAcesso(Plataforma& plataforma, TabelaParametros& tabela, std::filesystem::path pastaPrograma)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_plataforma(plataforma), m_tabela(tabela), m_pastaPrograma(std::move(pastaPrograma)) {
     setObjectName("TForm7");
-    setWindowTitle("VELDRA 9 - Acesso");
+    setWindowTitle(u"VELDRA 9 - Acesso"_s);
     // The form is 327 x 377 with its frame; this is its client area.
     setFixedSize(319, 343);
     defineCores(*this, Qt::white, Qt::blue);
@@ -52,31 +53,32 @@ void TelaAcesso::iniciaRelogio() {
 
 void TelaAcesso::criaComponentes() {
     // Label5 is drawn over Label4, its grey shadow.
-    criaRotulo(*this, "Label4", "VELDRA_9L", 16, 16, fonteVerdana(37, true), Qt::darkGray)->resize(288, 45);
-    criaRotulo(*this, "Label5", "VELDRA_9L", 8, 8, fonteVerdana(37, true), Qt::blue)->resize(288, 45);
-    m_versao = criaRotulo(*this, "Label7", "Label7", 16, 64);
-    criaRotulo(*this, "Label6", "Débito Automático ", 16, 80);
+    criaRotulo(*this, "Label4", u"VELDRA_9L"_s, 16, 16, fonteVerdana(37, true), Qt::darkGray)
+        ->resize(288, 45);
+    criaRotulo(*this, "Label5", u"VELDRA_9L"_s, 8, 8, fonteVerdana(37, true), Qt::blue)->resize(288, 45);
+    m_versao = criaRotulo(*this, "Label7", u"Label7"_s, 16, 64);
+    criaRotulo(*this, "Label6", u"Débito Automático "_s, 16, 80);
     QLabel* imagem = criaRotulo(*this, "Image1", {}, 16, 104);
     imagem->setPixmap(imagemPrograma());
     imagem->setScaledContents(true);
     imagem->resize(105, 73);
-    criaRotulo(*this, "Label2", "Usuário", 136, 96);
+    criaRotulo(*this, "Label2", u"Usuário"_s, 136, 96);
     m_usuario = new QLineEdit(this);
     m_usuario->setObjectName("Edit1");
     m_usuario->setGeometry(136, 112, 121, 24);
-    criaRotulo(*this, "Label3", "Senha", 136, 136);
+    criaRotulo(*this, "Label3", u"Senha"_s, 136, 136);
     m_senha = new QLineEdit(this);
     m_senha->setObjectName("Edit2");
     m_senha->setGeometry(136, 152, 121, 24);
-    criaRotulo(*this, "Label1", "CONVÊNIO", 104, 192, fonteMsSansSerif(11, true), Qt::darkBlue);
-    m_nomeConvenio = criaRotulo(*this, "Label9", "....", 8, 216, fonteVerdana(13, true), Qt::blue);
-    m_acessar = new QPushButton(iconeAcessar(), "Acessar", this);
+    criaRotulo(*this, "Label1", u"CONVÊNIO"_s, 104, 192, fonteMsSansSerif(11, true), Qt::darkBlue);
+    m_nomeConvenio = criaRotulo(*this, "Label9", u"...."_s, 8, 216, fonteVerdana(13, true), Qt::blue);
+    m_acessar = new QPushButton(iconeAcessar(), u"Acessar"_s, this);
     m_acessar->setObjectName("BitBtn5");
     m_acessar->setGeometry(8, 240, 89, 41);
-    m_sair = new QPushButton(iconeSair(), "Sair", this);
+    m_sair = new QPushButton(iconeSair(), u"Sair"_s, this);
     m_sair->setObjectName("BitBtn3");
     m_sair->setGeometry(208, 240, 89, 41);
-    m_relogio = criaRotulo(*this, "Label8", "Label8", 64, 288);
+    m_relogio = criaRotulo(*this, "Label8", u"Label8"_s, 64, 288);
 
     tornaMaiusculo(*m_usuario);
     tornaMaiusculo(*m_senha);
@@ -85,8 +87,11 @@ void TelaAcesso::criaComponentes() {
     setTabOrder(m_usuario, m_senha);
     setTabOrder(m_senha, m_sair);
     setTabOrder(m_sair, m_acessar);
-    m_usuario->installEventFilter(this);
-    m_senha->installEventFilter(this);
+    for (QLineEdit* campo : {m_usuario, m_senha}) {
+        enterComoTab(*campo);
+    }
+    aoSairDoCampo(*m_usuario, [this] { limpaUsuario(); });
+    aoSairDoCampo(*m_senha, [this] { confereLogin(); });
     connect(m_acessar, &QPushButton::clicked, this, &TelaAcesso::acessa);
     connect(m_sair, &QPushButton::clicked, this, &TelaAcesso::sai);
 }
@@ -137,27 +142,6 @@ void TelaAcesso::atualizaRelogio() {
 void TelaAcesso::closeEvent(QCloseEvent* evento) {
     evento->accept();
     m_plataforma.encerraPrograma();
-}
-
-bool TelaAcesso::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto != m_usuario && objeto != m_senha) {
-        return false;
-    }
-    if (evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    } else if (evento->type() == QEvent::FocusOut) {
-        // Leaving the field for another control of this screen; the screen losing the
-        // focus to another window is not leaving it.
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            objeto == m_usuario ? limpaUsuario() : confereLogin();
-        }
-    }
-    return false;
 }
 
 } // namespace veldra

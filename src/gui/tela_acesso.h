@@ -8,7 +8,6 @@
 
 #include <QWidget>
 #include <filesystem>
-#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -36,7 +35,6 @@ protected:
     void showEvent(QShowEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void criaComponentes();
@@ -54,7 +52,6 @@ private:
     void confereLogin();
     void acessa();
     void sai();
-    void aposMudancaDeFoco(std::function<void()> passo);
 
     void iniciaRelogio();
     void atualizaRelogio();

@@ -4,6 +4,7 @@
 #include "desktop/acesso.h"
 #include "gui/janela_principal.h"
 #include "gui/tela_acesso.h"
+#include "platform/campos.h"
 #include "platform/plataforma.h"
 #include "platform/rotulos.h"
 #include "platform/texto_qt.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace veldra {
 
@@ -31,11 +31,11 @@ void TelaAcesso::confereLogin() {
         m_sair->setFocus();
         m_acessoLiberado = false;
         m_acessar->setEnabled(false);
-        aposMudancaDeFoco([this, resultado] { m_plataforma.mensagem(mensagemLogin(resultado)); });
+        mensagemAposFoco(m_plataforma, *this, std::string(mensagemLogin(resultado)));
         return;
     case ResultadoLogin::SenhaInvalida:
         m_acessoLiberado = false;
-        aposMudancaDeFoco([this, resultado] {
+        aposMudancaDeFoco(*this, [this, resultado] {
             m_plataforma.mensagem(mensagemLogin(resultado));
             m_senha->clear();
             m_sair->setFocus();
@@ -53,12 +53,6 @@ void TelaAcesso::confereLogin() {
         }
         return;
     }
-}
-
-// Messages wait until the focus change that ran the check is over: a modal box opened in
-// the middle of it would leave the focus half-moved.
-void TelaAcesso::aposMudancaDeFoco(std::function<void()> passo) {
-    QTimer::singleShot(0, this, std::move(passo));
 }
 
 void TelaAcesso::acessa() {

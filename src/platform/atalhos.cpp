@@ -34,7 +34,7 @@ public:
             return false;
         }
         QAbstractButton* botao = nullptr;
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+        if (ehEnter(*tecla)) {
             botao = qobject_cast<QPushButton*>(objeto);
         } else if (tecla->key() == Qt::Key_Escape) {
             botao = m_cancelar;
@@ -52,6 +52,11 @@ private:
 };
 
 } // namespace
+
+bool ehEnter(const QKeyEvent& tecla) {
+    return (tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter) &&
+           (tecla.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 
 void teclasDoWindows(QWidget& janela, QAbstractButton* cancelar) {
     new TeclasDoWindows(janela, cancelar);
@@ -77,9 +82,9 @@ bool PrioridadeAtalhos::eventFilter(QObject* objeto, QEvent* evento) {
     const bool propria = janela == &m_janela;
     // Once the window is closed ("Sair"), the windows it owns may stay open, but its menu
     // no longer runs anything from them.
-    if (!propria &&
-        (sobreposicao || !m_janela.isVisible() || janela->windowType() != Qt::Window || janela->isModal() ||
-         janela->parentWidget() == nullptr || janela->parentWidget()->window() != &m_janela)) {
+    const bool janelaPropria = janela->windowType() == Qt::Window || janela->windowType() == Qt::Dialog;
+    if (!propria && (sobreposicao || !m_janela.isVisible() || !janelaPropria || janela->isModal() ||
+                     janela->parentWidget() == nullptr || janela->parentWidget()->window() != &m_janela)) {
         return false;
     }
     const auto* tecla = static_cast<QKeyEvent*>(evento);

@@ -7,10 +7,14 @@
 #include <QObject>
 
 class QAbstractButton;
+class QKeyEvent;
 class QMenu;
 class QWidget;
 
 namespace veldra {
+
+// Enter, either key (the main keyboard's or the keypad's), with no modifier.
+bool ehEnter(const QKeyEvent& tecla);
 
 // Enter (either key) presses the push button of `janela` that has the focus, as Space does;
 // Esc presses `cancelar` when the window has one (a dialog without one closes as its reject

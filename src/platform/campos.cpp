@@ -1,5 +1,7 @@
 #include "platform/campos.h"
 
+#include "platform/atalhos.h"
+#include "platform/plataforma.h"
 #include "platform/texto_qt.h"
 
 #include <QApplication>
@@ -8,9 +10,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QTimer>
 #include <QValidator>
 
 namespace veldra {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -32,9 +37,7 @@ public:
         if (evento->type() != QEvent::KeyPress) {
             return false;
         }
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        if ((tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) ||
-            (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        if (!ehEnter(*static_cast<QKeyEvent*>(evento))) {
             return false;
         }
         // A Tab of the field's own: the window moves the focus as it does for the Tab key.
@@ -77,12 +80,21 @@ void tornaMaiusculo(QLineEdit& campo) {
 
 void mostraComoSenha(QLineEdit& campo) {
     campo.setEchoMode(QLineEdit::Password);
-    campo.setStyleSheet("lineedit-password-character: 42");
+    campo.setStyleSheet(u"lineedit-password-character: 42"_s);
 }
 
 void tornaCampoData(QLineEdit& campo) {
     // Qt's letters are the reverse of the mask's: 0 is an optional digit, 9 a required one.
-    campo.setInputMask("00/00/9999;_");
+    campo.setInputMask(u"00/00/9999;_"_s);
+}
+
+QLineEdit* criaCampoData(QWidget& pai, const char* nome, int esquerda, int topo) {
+    auto* campo = new QLineEdit(&pai);
+    campo->setObjectName(QString::fromUtf8(nome));
+    campo->setGeometry(esquerda, topo, 105, 24);
+    tornaCampoData(*campo);
+    enterComoTab(*campo);
+    return campo;
 }
 
 std::string textoCampoData(const QLineEdit& campo) {
@@ -95,6 +107,18 @@ void enterComoTab(QWidget& campo) {
 
 void aoSairDoCampo(QWidget& campo, std::function<void()> acao) {
     campo.installEventFilter(new AoSair(campo, std::move(acao)));
+}
+
+void aposMudancaDeFoco(QWidget& janela, std::function<void()> passo) {
+    QTimer::singleShot(0, &janela, [&janela, passo = std::move(passo)] {
+        if (janela.isVisible()) {
+            passo();
+        }
+    });
+}
+
+void mensagemAposFoco(Plataforma& plataforma, QWidget& janela, std::string texto) {
+    aposMudancaDeFoco(janela, [&plataforma, texto = std::move(texto)] { plataforma.mensagem(texto); });
 }
 
 namespace {

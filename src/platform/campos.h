@@ -11,6 +11,8 @@ class QWidget;
 
 namespace veldra {
 
+class Plataforma;
+
 // Every typed letter is turned into upper case.
 void tornaMaiusculo(QLineEdit& campo);
 
@@ -24,6 +26,10 @@ void mostraComoSenha(QLineEdit& campo);
 // still lets the focus go.
 void tornaCampoData(QLineEdit& campo);
 
+// A date field (tornaCampoData) at a point, of the forms' size, where Enter moves on as Tab
+// does (enterComoTab).
+QLineEdit* criaCampoData(QWidget& pai, const char* nome, int esquerda, int topo);
+
 // The date field's text as the forms read it: all 10 places, an empty one as a blank
 // ("  /  /    " when nothing was typed). Windows-1252.
 std::string textoCampoData(const QLineEdit& campo);
@@ -35,6 +41,14 @@ void enterComoTab(QWidget& campo);
 // window losing the focus (to a message box, another window or a menu) is not leaving the
 // field. `acao` may move the focus elsewhere: that wins over the move that left the field.
 void aoSairDoCampo(QWidget& campo, std::function<void()> acao);
+
+// Runs `passo` once the focus change under way is over, unless `janela` has been hidden by
+// then. A check run as a field is left shows its message this way: a modal box opened in the
+// middle of the focus change would leave the focus half-moved.
+void aposMudancaDeFoco(QWidget& janela, std::function<void()> passo);
+
+// The message box of `texto` (Windows-1252), shown by aposMudancaDeFoco.
+void mensagemAposFoco(Plataforma& plataforma, QWidget& janela, std::string texto);
 
 // The drop-down list opens below the field, as wide as the field, as Windows' does, rather
 // than over the field around its current item (which covers a small window whole and,

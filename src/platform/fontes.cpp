@@ -4,6 +4,8 @@
 
 namespace veldra {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QFont fonte(const QStringList& familias, QFont::StyleHint dica, int pixels, bool negrito) {
@@ -18,18 +20,19 @@ QFont fonte(const QStringList& familias, QFont::StyleHint dica, int pixels, bool
 } // namespace
 
 QFont fonteVerdana(int pixels, bool negrito) {
-    return fonte({"Verdana", "DejaVu Sans", "Noto Sans", "Liberation Sans"}, QFont::SansSerif, pixels,
-                 negrito);
+    return fonte({u"Verdana"_s, u"DejaVu Sans"_s, u"Noto Sans"_s, u"Liberation Sans"_s}, QFont::SansSerif,
+                 pixels, negrito);
 }
 
 QFont fonteMsSansSerif(int pixels, bool negrito) {
-    return fonte({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"},
+    return fonte({u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, u"Liberation Sans"_s, u"Nimbus Sans"_s,
+                  u"DejaVu Sans"_s},
                  QFont::SansSerif, pixels, negrito);
 }
 
 QFont fonteCourierNew(int pixels, bool negrito) {
-    return fonte({"Courier New", "Liberation Mono", "Nimbus Mono PS", "DejaVu Sans Mono"}, QFont::TypeWriter,
-                 pixels, negrito);
+    return fonte({u"Courier New"_s, u"Liberation Mono"_s, u"Nimbus Mono PS"_s, u"DejaVu Sans Mono"_s},
+                 QFont::TypeWriter, pixels, negrito);
 }
 
 } // namespace veldra

@@ -12,7 +12,7 @@ QIcon iconeInstalado(const QString& nome) {
     for (const int tamanho : {16, 32, 48, 64, 128, 256}) {
         const QString arquivo =
             QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                   QString("icons/hicolor/%1x%1/apps/%2.png").arg(tamanho).arg(nome));
+                                   QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(tamanho).arg(nome));
         if (!arquivo.isEmpty()) {
             icone.addFile(arquivo, QSize(tamanho, tamanho));
         }

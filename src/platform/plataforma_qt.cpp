@@ -18,15 +18,17 @@
 
 namespace veldra {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The title of the program's message boxes.
-const char* const kTituloPrograma = "VELDRA 9";
+constexpr auto kTituloPrograma = u"VELDRA 9";
 
 // xdg-open runs under a shell of its own, which waits for it: when the program ends while a
 // browser keeps xdg-open running, only that shell is stopped and the page stays open. A
 // missing xdg-open ends the shell with status 127.
-const char* const kAbreComXdgOpen = "xdg-open \"$1\"; exit $?";
+constexpr auto kAbreComXdgOpen = u"xdg-open \"$1\"; exit $?";
 
 QWidget* janelaAtiva() {
     QWidget* modal = QApplication::activeModalWidget();
@@ -39,14 +41,14 @@ QString filtrosQt(std::string_view filtros) {
     const QStringList partes = paraQt(filtros).split(u'|');
     QStringList saida;
     for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
-        saida.append(partes[i] + " (" + QString(partes[i + 1]).replace(u';', u' ') + ")");
+        saida.append(partes[i] + u" ("_s + QString(partes[i + 1]).replace(u';', u' ') + u')');
     }
-    return saida.join(";;");
+    return saida.join(u";;"_s);
 }
 
 QTranslator* traduzQt(QCoreApplication& aplicacao) {
     auto* traducao = new QTranslator(&aplicacao);
-    if (!traducao->load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!traducao->load(u"qtbase_pt_BR"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete traducao;
         return nullptr;
     }
@@ -65,8 +67,8 @@ PlataformaQt::~PlataformaQt() {
 }
 
 void PlataformaQt::mensagem(std::string_view texto) {
-    QMessageBox caixa(QMessageBox::NoIcon, kTituloPrograma, paraQt(texto).replace(u'\r', u'\n'),
-                      QMessageBox::Ok, janelaAtiva());
+    QMessageBox caixa(QMessageBox::NoIcon, QString::fromUtf16(kTituloPrograma),
+                      paraQt(texto).replace(u'\r', u'\n'), QMessageBox::Ok, janelaAtiva());
     // Messages carry names from the data files: shown as typed, never as markup.
     caixa.setTextFormat(Qt::PlainText);
     caixa.exec();
@@ -78,10 +80,11 @@ std::string PlataformaQt::entrada(std::string_view titulo, std::string_view perg
     dialogo.setInputMode(QInputDialog::TextInput);
     dialogo.setWindowTitle(paraQt(titulo));
     // Without a title bar the title would be lost; it goes above the prompt.
-    dialogo.setLabelText(semBarraDeTitulo() ? paraQt(titulo) + "\n\n" + paraQt(pergunta) : paraQt(pergunta));
+    dialogo.setLabelText(semBarraDeTitulo() ? paraQt(titulo) + u"\n\n"_s + paraQt(pergunta)
+                                            : paraQt(pergunta));
     dialogo.setTextValue(paraQt(padrao));
-    dialogo.setOkButtonText("OK");
-    dialogo.setCancelButtonText("Cancelar");
+    dialogo.setOkButtonText(u"OK"_s);
+    dialogo.setCancelButtonText(u"Cancelar"_s);
     if (dialogo.exec() != QDialog::Accepted) {
         return std::string(padrao);
     }
@@ -91,18 +94,18 @@ std::string PlataformaQt::entrada(std::string_view titulo, std::string_view perg
 std::optional<std::filesystem::path> PlataformaQt::escolheArquivo(std::string_view titulo,
                                                                   std::string_view filtros) {
     const QString tipos = filtrosQt(filtros);
-    QString tipo = tipos.section(";;", 0, 0);
+    QString tipo = tipos.section(u";;"_s, 0, 0);
     const QString arquivo = QFileDialog::getOpenFileName(janelaAtiva(), paraQt(titulo), {}, tipos, &tipo);
     if (arquivo.isEmpty()) {
         return std::nullopt;
     }
-    return std::filesystem::path(arquivo.toStdString());
+    return deCaminhoQt(arquivo);
 }
 
 void PlataformaQt::abrePagina(const std::filesystem::path& arquivo, std::string_view titulo) {
     auto* processo = new QProcess(m_aberturas.get());
-    processo->setProgram("/bin/sh");
-    processo->setArguments({"-c", kAbreComXdgOpen, "xdg-open", QString::fromStdString(arquivo.string())});
+    processo->setProgram(u"/bin/sh"_s);
+    processo->setArguments({u"-c"_s, QString::fromUtf16(kAbreComXdgOpen), u"xdg-open"_s, caminhoQt(arquivo)});
     // What the browser prints is not kept; xdg-open's complaints reach the terminal.
     processo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     processo->setStandardInputFile(QProcess::nullDevice());
@@ -138,7 +141,7 @@ Data PlataformaQt::hoje() {
 
 std::string PlataformaQt::horaAtual() {
     // The long time format of a Brazilian Windows; Qt's own adds the time zone's name.
-    return QTime::currentTime().toString("HH:mm:ss").toStdString();
+    return deQt(QTime::currentTime().toString(u"HH:mm:ss"_s));
 }
 
 std::string PlataformaQt::padraoDataCurta() {

@@ -66,8 +66,8 @@ private:
 class LayoutPorData final : public LayoutAGerar {
 public:
     LayoutPorData() : LayoutAGerar(kCabecalhoDoDia) {}
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
-        escreveDetalheDoDia(corpo, v[0], v[1], v[2], v[3], saida);
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
+        escreveDetalheDoDia(corpo, v[0], v[1], v[2], v[3]);
     }
 };
 
@@ -77,8 +77,8 @@ class LayoutTodos final : public LayoutAGerar {
 public:
     LayoutTodos()
         : LayoutAGerar("NOME DO CLIENTE               CONTA               DATA                 VALOR") {}
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
-        saida.clear();
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
+        std::string& saida = corpo.abreLinha();
         acrescentaAlinhaEsquerda(saida, v[0].texto, 30);
         saida.append(v[1].texto);
         saida.push_back(' ');
@@ -87,7 +87,7 @@ public:
         acrescentaFormataValor(saida, v[3].texto, 15);
         saida.push_back(' ');
         saida.append(v[4].texto);
-        corpo.linha(saida);
+        corpo.fechaLinha();
     }
 };
 

@@ -42,13 +42,14 @@ public:
         corpo.linha("NOME DO CLIENTE                   AGEN OPE CONTA   DV   DT MOVTO      VALOR");
         corpo.linha(regua('-', 80));
     }
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
-        saida.assign(v[0].texto).append(" ").append(v[1].texto).append(" ").append(v[2].texto);
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
+        std::string& saida = corpo.abreLinha();
+        saida.append(v[0].texto).append(" ").append(v[1].texto).append(" ").append(v[2].texto);
         saida.push_back(' ');
         acrescentaFormataValor(saida, v[3].texto, 10);
-        corpo.linha(saida);
-        saida.assign("Identificador: ").append(v[4].texto);
-        corpo.linha(saida);
+        corpo.fechaLinha();
+        corpo.abreLinha().append("Identificador: ").append(v[4].texto);
+        corpo.fechaLinha();
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&, std::span<const ItemRelatorio> i) const override {
         corpo.linha(regua('=', 80));

@@ -89,8 +89,8 @@ public:
         corpo.linha("  CÓD MOTIVO"_w);
         corpo.linha(regua('-', 80));
     }
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
-        saida.clear();
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
+        std::string& saida = corpo.abreLinha();
         acrescentaAlinhaEsquerda(saida, v[0].texto, 35);
         saida.push_back(' ');
         acrescentaColuna(saida, v[1].texto, 19);
@@ -98,11 +98,12 @@ public:
         acrescentaColuna(saida, v[2].texto, 10);
         saida.push_back(' ');
         acrescentaFormataValor(saida, v[3].texto, 12);
-        corpo.linha(saida);
-        saida.assign("  ");
-        acrescentaColuna(saida, v[4].texto, 2);
-        saida.append("  ").append(v[5].texto);
-        corpo.linha(saida);
+        corpo.fechaLinha();
+        std::string& motivo = corpo.abreLinha();
+        motivo.append("  ");
+        acrescentaColuna(motivo, v[4].texto, 2);
+        motivo.append("  ").append(v[5].texto);
+        corpo.fechaLinha();
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&, std::span<const ItemRelatorio> i) const override {
         corpo.linha(regua('-', 80));
@@ -137,9 +138,8 @@ constexpr ColunaRelatorio kColunasResumo[] = {
 };
 enum ItemResumo { Concluidos, ValorConcluidos, Rejeitados, ValorRejeitados, kItensResumo };
 
-// What a line counts (12), how many (9), their amount (17), then the code's text.
-void linhaResumo(std::string& saida, std::string_view rotulo, std::uint64_t n, Centavos valor) {
-    saida.clear();
+// What a line counts (12), how many (9), their amount (17); then the code's text.
+void acrescentaResumo(std::string& saida, std::string_view rotulo, std::uint64_t n, Centavos valor) {
     acrescentaColuna(saida, rotulo, 12);
     acrescentaContagem(saida, n, 9);
     acrescentaTotal(saida, valor, 17);
@@ -152,18 +152,20 @@ public:
         corpo.linha("CÓDIGO      REGISTROS            VALOR  MOTIVO"_w);
         corpo.linha(regua('-', 80));
     }
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
-        linhaResumo(saida, v[0].texto, static_cast<std::uint64_t>(v[2].numero), v[3].numero);
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
+        std::string& saida = corpo.abreLinha();
+        acrescentaResumo(saida, v[0].texto, static_cast<std::uint64_t>(v[2].numero), v[3].numero);
         saida.append("  ").append(v[4].texto);
-        corpo.linha(saida);
+        corpo.fechaLinha();
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&, std::span<const ItemRelatorio> i) const override {
         corpo.linha(regua('-', 80));
-        std::string saida;
-        linhaResumo(saida, "Concluídos"_w, contagemDe(i[Concluidos]), i[ValorConcluidos].valor.numero);
-        corpo.linha(saida);
-        linhaResumo(saida, "Rejeitados", contagemDe(i[Rejeitados]), i[ValorRejeitados].valor.numero);
-        corpo.linha(saida);
+        acrescentaResumo(corpo.abreLinha(), "Concluídos"_w, contagemDe(i[Concluidos]),
+                         i[ValorConcluidos].valor.numero);
+        corpo.fechaLinha();
+        acrescentaResumo(corpo.abreLinha(), "Rejeitados", contagemDe(i[Rejeitados]),
+                         i[ValorRejeitados].valor.numero);
+        corpo.fechaLinha();
     }
 };
 
@@ -183,12 +185,12 @@ public:
         corpo.linha("TIPO  REGISTROS  DESCRIÇÃO"_w);
         corpo.linha(regua('-', 80));
     }
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
-        saida.clear();
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
+        std::string& saida = corpo.abreLinha();
         acrescentaColuna(saida, v[0].texto, 6);
         acrescentaContagem(saida, static_cast<std::uint64_t>(v[1].numero), 9);
         saida.append("  ").append(v[2].texto);
-        corpo.linha(saida);
+        corpo.fechaLinha();
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&, std::span<const ItemRelatorio> i) const override {
         corpo.linha(regua('-', 80));
@@ -217,18 +219,18 @@ public:
     void cabecalho(CorpoRelatorio& corpo, const InfoRelatorio&, const TabelaRelatorio&) const override {
         escreveTitulo(corpo, "CONFERÊNCIA DO TRAILER (REGISTRO Z)"_w);
     }
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
         corpo.linha("                              NO TRAILER      NO ARQUIVO");
-        saida.assign("Registros");
-        acrescentaColuna(saida, "", 15);
-        acrescentaContagem(saida, static_cast<std::uint64_t>(v[0].numero), 16);
-        acrescentaContagem(saida, static_cast<std::uint64_t>(v[1].numero), 16);
-        corpo.linha(saida);
-        saida.assign("Valor total");
-        acrescentaColuna(saida, "", 13);
-        acrescentaTotal(saida, v[2].numero, 16);
-        acrescentaTotal(saida, v[3].numero, 16);
-        corpo.linha(saida);
+        std::string& registros = corpo.abreLinha();
+        acrescentaColuna(registros, "Registros", 24);
+        acrescentaContagem(registros, static_cast<std::uint64_t>(v[0].numero), 16);
+        acrescentaContagem(registros, static_cast<std::uint64_t>(v[1].numero), 16);
+        corpo.fechaLinha();
+        std::string& valor = corpo.abreLinha();
+        acrescentaColuna(valor, "Valor total", 24);
+        acrescentaTotal(valor, v[2].numero, 16);
+        acrescentaTotal(valor, v[3].numero, 16);
+        corpo.fechaLinha();
         corpo.linha(regua('-', 80));
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&, std::span<const ItemRelatorio> i) const override {

@@ -36,6 +36,30 @@ public:
         }
     }
 
+    // A line built in place, without a copy: the text appended to the string abreLinha hands
+    // out, then fechaLinha, which treats it as linha() treats its text. Nothing else writes
+    // between the two.
+    std::string& abreLinha() {
+        m_inicioLinha = m_buffer.size();
+        return m_buffer;
+    }
+    void fechaLinha() {
+        trocaControles(m_buffer.data() + m_inicioLinha, m_buffer.size() - m_inicioLinha);
+        m_buffer.append("\r\n", 2);
+        if (m_buffer.size() >= m_limite) {
+            descarrega();
+        }
+    }
+
+    // A line its writer knows to hold no control byte (every value it took was cleaned).
+    void linhaSemControles(std::string_view texto) {
+        m_buffer.append(texto);
+        m_buffer.append("\r\n", 2);
+        if (m_buffer.size() >= m_limite) {
+            descarrega();
+        }
+    }
+
     // Bytes as they are, no line end added, nothing changed (a file that is not text).
     void brutos(std::string_view bytes) {
         m_buffer.append(bytes);
@@ -62,6 +86,7 @@ private:
     void descarrega();
 
     std::string m_buffer;
+    std::size_t m_inicioLinha = 0;
     std::size_t m_limite;
     bool m_gravou = false;
     std::optional<Erro> m_erro;

@@ -12,16 +12,17 @@ namespace veldra {
 
 using namespace pecas;
 
-Resultado<std::vector<std::string>> nomesDosClientes(const TabelaParametros& parametros) {
+Resultado<std::vector<ClienteDaLista>> clientesDaLista(const TabelaParametros& parametros) {
     auto leitor = abreDados(parametros, kArquivoClientes);
     if (!leitor) {
         return leitor.erro();
     }
-    std::vector<std::pair<std::string, std::string>> lista;
+    std::vector<std::pair<std::string, ClienteDaLista>> lista;
     std::string_view linha;
     while (leitor->proxima(linha)) {
-        const std::string_view nome = RegCliente::ler(linha).nome;
-        lista.emplace_back(chaveOrdemAlfabetica(nome), std::string(nome));
+        const RegCliente cliente = RegCliente::ler(linha);
+        lista.emplace_back(chaveOrdemAlfabetica(cliente.nome),
+                           ClienteDaLista{std::string(cliente.nome), cliente.contaFormatada()});
     }
     if (auto fim = fimDaLeitura(*leitor); !fim) {
         return fim.erro();
@@ -29,12 +30,12 @@ Resultado<std::vector<std::string>> nomesDosClientes(const TabelaParametros& par
     // Names equal but for letter case stay in the order of the file.
     std::stable_sort(lista.begin(), lista.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> nomes;
-    nomes.reserve(lista.size());
-    for (auto& [chave, nome] : lista) {
-        nomes.push_back(std::move(nome));
+    std::vector<ClienteDaLista> clientes;
+    clientes.reserve(lista.size());
+    for (auto& [chave, cliente] : lista) {
+        clientes.push_back(std::move(cliente));
     }
-    return nomes;
+    return clientes;
 }
 
 bool mesmoCliente(std::string_view item, std::string_view nome) {
@@ -73,8 +74,8 @@ public:
         corpo.linha("NOME DO CLIENTE                 CONTA                VALOR    DATA   TIPO");
         corpo.linha(regua('_', 75));
     }
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
-        saida.clear();
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
+        std::string& saida = corpo.abreLinha();
         acrescentaAlinhaEsquerda(saida, v[0].texto, 26);
         saida.append(v[1].texto);
         saida.append("  ");
@@ -83,7 +84,7 @@ public:
         acrescentaAlinhaDireita(saida, v[3].texto, 10);
         saida.push_back(' ');
         saida.append(v[4].texto);
-        corpo.linha(saida);
+        corpo.fechaLinha();
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&,
                std::span<const ItemRelatorio> itens) const override {

@@ -14,10 +14,18 @@
 
 namespace veldra {
 
-// The names of the statement's client list: columns 1-40 of every line of the client file,
-// untrimmed, in the alphabetical order of a sorted list of Windows (common/ordem_alfabetica.h);
-// names that differ only in letter case keep the order of the file.
-Resultado<std::vector<std::string>> nomesDosClientes(const TabelaParametros& parametros);
+// An item of the statement's client list: a line of the client file's name (columns 1-40,
+// untrimmed), which the statement is asked for, and its account (contaFormatada, 19
+// characters), shown beside it so that clients of one name can be told apart.
+struct ClienteDaLista {
+    std::string nome;
+    std::string conta;
+};
+
+// The statement's client list: every line of the client file, in the alphabetical order of
+// its names as a sorted list of Windows keeps them (common/ordem_alfabetica.h); names that
+// differ only in letter case keep the order of the file.
+Resultado<std::vector<ClienteDaLista>> clientesDaLista(const TabelaParametros& parametros);
 
 // Whether a list item matches the name, both without blanks around them.
 bool mesmoCliente(std::string_view item, std::string_view nome);

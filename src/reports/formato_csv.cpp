@@ -1,9 +1,13 @@
 #include "reports/formato_csv.h"
 
 #include "common/cp1252.h"
+#include "common/texto.h"
 #include "reports/formato_dados.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace veldra {
 
@@ -18,22 +22,86 @@ bool mesmasColunas(std::span<const ColunaRelatorio> a, std::span<const ColunaRel
 
 } // namespace
 
+// What a byte of a text asks of the CSV: nothing (copied), quoting (";" and the quote, doubled),
+// a blank in its place (a control byte, as the body writes it), or UTF-8.
+enum Classe : unsigned char { Simples, Aspas, Controle, Alto };
+
+constexpr std::array<Classe, 256> kClasses = [] {
+    std::array<Classe, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        t[static_cast<std::size_t>(c)] = c < 0x20 || c == 0x7F ? Controle : c >= 0x80 ? Alto : Simples;
+    }
+    t[';'] = Aspas;
+    t['"'] = Aspas;
+    return t;
+}();
+
+// Sixteen bytes tested at once (the compiler turns the lanes into SIMD instructions where the
+// machine has them): whether all are plain.
+using Bloco = unsigned char __attribute__((vector_size(16)));
+
+bool blocoSimples(const char* dezesseis) {
+    Bloco b;
+    std::memcpy(&b, dezesseis, sizeof b);
+    const auto outros = (b < 0x20) | (b >= 0x7F) | (b == ';') | (b == '"');
+    std::uint64_t metades[2];
+    std::memcpy(metades, &outros, sizeof metades);
+    return (metades[0] | metades[1]) == 0;
+}
+
+// Where the first byte that is not plain is, or the size.
+std::size_t primeiroNaoSimples(std::string_view texto) {
+    std::size_t i = 0;
+    while (i + sizeof(Bloco) <= texto.size() && blocoSimples(texto.data() + i)) {
+        i += sizeof(Bloco);
+    }
+    while (i < texto.size() && kClasses[static_cast<unsigned char>(texto[i])] == Simples) {
+        ++i;
+    }
+    return i;
+}
+
 void FormatoCsv::acrescentaCampo(std::string_view texto) {
-    if (texto.find_first_of(";\"\r\n") == std::string_view::npos) {
-        acrescentaUtf8(m_linha, texto);
+    texto = Apara(texto);
+    const std::size_t primeiro = primeiroNaoSimples(texto);
+    if (primeiro == texto.size()) {
+        m_linha.append(texto);
         return;
     }
-    m_linha.push_back('"');
-    // Each quote doubled.
-    std::size_t inicio = 0;
-    for (std::size_t aspas = texto.find('"'); aspas != std::string_view::npos;
-         aspas = texto.find('"', inicio)) {
-        acrescentaUtf8(m_linha, texto.substr(inicio, aspas + 1 - inicio));
-        m_linha.push_back('"');
-        inicio = aspas + 1;
+    bool aspas = false;
+    for (const char c : texto.substr(primeiro)) {
+        aspas |= c == ';' || c == '"';
     }
-    acrescentaUtf8(m_linha, texto.substr(inicio));
-    m_linha.push_back('"');
+    if (aspas) {
+        m_linha.push_back('"');
+    }
+    // Runs of plain bytes are copied whole; the others one by one.
+    std::size_t inicio = 0;
+    for (std::size_t i = primeiro; i < texto.size(); ++i) {
+        const Classe classe = kClasses[static_cast<unsigned char>(texto[i])];
+        if (classe == Simples) {
+            continue;
+        }
+        m_linha.append(texto.data() + inicio, i - inicio);
+        inicio = i + 1;
+        switch (classe) {
+        case Aspas:
+            m_linha.append(texto[i] == '"' ? "\"\"" : ";");
+            break;
+        case Controle:
+            m_linha.push_back(' ');
+            break;
+        case Alto:
+            m_linha.append(utf8DoByte(static_cast<unsigned char>(texto[i])));
+            break;
+        case Simples:
+            break;
+        }
+    }
+    m_linha.append(texto.data() + inicio, texto.size() - inicio);
+    if (aspas) {
+        m_linha.push_back('"');
+    }
 }
 
 void FormatoCsv::tabela(const TabelaRelatorio& tabela) {
@@ -50,7 +118,7 @@ void FormatoCsv::tabela(const TabelaRelatorio& tabela) {
         }
         acrescentaCampo(m_colunas[i].nome);
     }
-    m_destino.linha(m_linha);
+    m_destino.linhaSemControles(m_linha);
 }
 
 void FormatoCsv::linha(std::span<const Valor> valores) {
@@ -62,11 +130,27 @@ void FormatoCsv::linha(std::span<const Valor> valores) {
         if (i > 0) {
             m_linha.push_back(';');
         }
-        m_campo.clear();
-        acrescentaValor(m_campo, m_colunas[i].tipo, valores[i], true);
-        acrescentaCampo(m_campo);
+        switch (m_colunas[i].tipo) {
+        case TipoCampo::Texto:
+        case TipoCampo::Codigo:
+            acrescentaCampo(valores[i].texto);
+            break;
+        case TipoCampo::Data:
+            if (valores[i].numero > 0) {
+                acrescentaDataAaaammdd(m_linha, valores[i].numero);
+            } else {
+                acrescentaCampo(valores[i].texto);
+            }
+            break;
+        case TipoCampo::Dinheiro:
+        case TipoCampo::Contagem:
+            // Digits, a comma and a minus: nothing to quote.
+            acrescentaValor(m_linha, m_colunas[i].tipo, valores[i], true);
+            break;
+        }
     }
-    m_destino.linha(m_linha);
+    // Every control byte of the values is a blank by now.
+    m_destino.linhaSemControles(m_linha);
 }
 
 } // namespace veldra

@@ -31,7 +31,6 @@ private:
     std::vector<ColunaRelatorio> m_colunas; // of the first table
     bool m_escrevendo = false;              // the current table is written
     std::string m_linha;
-    std::string m_campo;
 };
 
 } // namespace veldra

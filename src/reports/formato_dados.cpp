@@ -29,29 +29,32 @@ void acrescentaDecimal(std::string& saida, Centavos valor) {
     const bool negativo = valor < 0;
     const std::uint64_t absoluto =
         negativo ? ~static_cast<std::uint64_t>(valor) + 1 : static_cast<std::uint64_t>(valor);
+    char texto[32];
+    char* p = texto;
     if (negativo) {
-        saida.push_back('-');
+        *p++ = '-';
     }
-    char texto[24];
-    const auto fim = std::to_chars(texto, texto + sizeof texto, absoluto / 100).ptr;
-    saida.append(texto, fim);
-    saida.push_back(',');
+    p = std::to_chars(p, texto + sizeof texto - 3, absoluto / 100).ptr;
     const auto centavos = static_cast<char>(absoluto % 100);
-    saida.push_back(static_cast<char>('0' + centavos / 10));
-    saida.push_back(static_cast<char>('0' + centavos % 10));
+    *p++ = ',';
+    *p++ = static_cast<char>('0' + centavos / 10);
+    *p++ = static_cast<char>('0' + centavos % 10);
+    saida.append(texto, p);
 }
 
 void acrescentaDataAaaammdd(std::string& saida, std::int64_t aaaammdd) {
-    const auto doisDigitos = [&](std::int64_t n) {
-        saida.push_back(static_cast<char>('0' + n / 10 % 10));
-        saida.push_back(static_cast<char>('0' + n % 10));
+    char texto[10];
+    const auto doisDigitos = [](char* p, std::int64_t n) {
+        p[0] = static_cast<char>('0' + n / 10 % 10);
+        p[1] = static_cast<char>('0' + n % 10);
     };
-    doisDigitos(aaaammdd % 100);
-    saida.push_back('/');
-    doisDigitos(aaaammdd / 100 % 100);
-    saida.push_back('/');
-    doisDigitos(aaaammdd / 1000000 % 100);
-    doisDigitos(aaaammdd / 10000 % 100);
+    doisDigitos(texto, aaaammdd % 100);
+    texto[2] = '/';
+    doisDigitos(texto + 3, aaaammdd / 100 % 100);
+    texto[5] = '/';
+    doisDigitos(texto + 6, aaaammdd / 1000000 % 100);
+    doisDigitos(texto + 8, aaaammdd / 10000 % 100);
+    saida.append(texto, sizeof texto);
 }
 
 void acrescentaValor(std::string& saida, TipoCampo tipo, const Valor& valor, bool decimal) {

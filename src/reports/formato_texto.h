@@ -20,8 +20,8 @@ public:
     // The lines above the rows.
     virtual void cabecalho(CorpoRelatorio& corpo, const InfoRelatorio& info,
                            const TabelaRelatorio& tabela) const = 0;
-    // The line (or lines) of one row; `linha` is a buffer to build it in.
-    virtual void linha(CorpoRelatorio& corpo, std::span<const Valor> valores, std::string& linha) const = 0;
+    // The line (or lines) of one row, built in place (CorpoRelatorio::abreLinha).
+    virtual void linha(CorpoRelatorio& corpo, std::span<const Valor> valores) const = 0;
     // The lines under the rows.
     virtual void itens(CorpoRelatorio& corpo, const InfoRelatorio& info,
                        std::span<const ItemRelatorio> itens) const = 0;
@@ -29,7 +29,7 @@ public:
 
 class FormatoTexto final : public SaidaRelatorio {
 public:
-    explicit FormatoTexto(CorpoRelatorio& corpo) : m_corpo(corpo) { m_linha.reserve(256); }
+    explicit FormatoTexto(CorpoRelatorio& corpo) : m_corpo(corpo) {}
 
     void inicia(const InfoRelatorio& info) override { m_info = info; }
     void tabela(const TabelaRelatorio& tabela) override {
@@ -40,7 +40,7 @@ public:
     }
     void linha(std::span<const Valor> valores) override {
         if (m_layout != nullptr) {
-            m_layout->linha(m_corpo, valores, m_linha);
+            m_layout->linha(m_corpo, valores);
         }
     }
     void itens(std::span<const ItemRelatorio> itens) override {
@@ -53,7 +53,6 @@ private:
     CorpoRelatorio& m_corpo;
     InfoRelatorio m_info;
     const LayoutTexto* m_layout = nullptr;
-    std::string m_linha;
 };
 
 } // namespace veldra

@@ -37,6 +37,33 @@ private:
     locale_t m_antes;
 };
 
+// The library's own error lines in English go to the standard error as it fails; the failure
+// reaches the user as a Portuguese message instead. While it lives, the process's standard
+// error is /dev/null.
+class SemAvisosDaBiblioteca final {
+public:
+    SemAvisosDaBiblioteca() : m_erro(::dup(STDERR_FILENO)) {
+        const int nulo = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_erro >= 0 && nulo >= 0) {
+            ::dup2(nulo, STDERR_FILENO);
+        }
+        if (nulo >= 0) {
+            ::close(nulo);
+        }
+    }
+    ~SemAvisosDaBiblioteca() {
+        if (m_erro >= 0) {
+            ::dup2(m_erro, STDERR_FILENO);
+            ::close(m_erro);
+        }
+    }
+    SemAvisosDaBiblioteca(const SemAvisosDaBiblioteca&) = delete;
+    SemAvisosDaBiblioteca& operator=(const SemAvisosDaBiblioteca&) = delete;
+
+private:
+    int m_erro;
+};
+
 constexpr double kLarguraMaxima = 60;
 
 // How many characters a value takes on screen.
@@ -365,13 +392,18 @@ Resultado<void> FormatoXlsx::conclui() {
         // A workbook needs a sheet.
         e.planilha = workbook_add_worksheet(e.livro, nullptr);
     }
-    errno = 0;
-    const lxw_error fechamento = workbook_close(e.livro);
+    lxw_error fechamento = LXW_NO_ERROR;
+    int codigo = 0;
+    {
+        const SemAvisosDaBiblioteca silencio;
+        errno = 0;
+        fechamento = workbook_close(e.livro);
+        codigo = errno;
+    }
     e.livro = nullptr;
     e.anota(fechamento);
     if (e.erro != LXW_NO_ERROR) {
-        const int codigo = errno != 0 ? errno : EIO;
-        return Erro::doSistema(Erro::Tipo::Gravar, e.arquivo, codigo);
+        return Erro::doSistema(Erro::Tipo::Gravar, e.arquivo, codigo != 0 ? codigo : EIO);
     }
     return {};
 }

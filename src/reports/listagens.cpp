@@ -38,8 +38,8 @@ public:
         corpo.linha(m_cabecalho);
         corpo.linha(regua('_', 80));
     }
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
-        saida.clear();
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
+        std::string& saida = corpo.abreLinha();
         acrescentaAlinhaEsquerda(saida, v[0].texto, 30);
         saida.append(v[1].texto);
         saida.append("  ");
@@ -50,7 +50,7 @@ public:
             saida.push_back(' ');
             saida.append(v[5].texto);
         }
-        corpo.linha(saida);
+        corpo.fechaLinha();
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&,
                std::span<const ItemRelatorio> itens) const override {

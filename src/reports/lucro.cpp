@@ -118,13 +118,13 @@ Centavos pendente(const Totais& t) {
 
 // The name (40 characters as stored) followed by the four money columns (wider where an
 // amount does not fit its 15 columns).
-void escreveLinha(std::string_view nome, std::span<const Valor> totais, std::string& saida,
-                  CorpoRelatorio& corpo) {
-    saida.assign(nome);
+void escreveLinha(std::string_view nome, std::span<const Valor> totais, CorpoRelatorio& corpo) {
+    std::string& saida = corpo.abreLinha();
+    saida.append(nome);
     for (const Valor& t : totais) {
         acrescentaTotal(saida, t.numero, 15);
     }
-    corpo.linha(saida);
+    corpo.fechaLinha();
 }
 
 class LayoutLucro final : public LayoutTexto {
@@ -135,14 +135,13 @@ public:
             "Pendente");
         corpo.linha(regua('_', 80));
     }
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
-        escreveLinha(v[0].texto, v.subspan(1, 4), saida, corpo);
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
+        escreveLinha(v[0].texto, v.subspan(1, 4), corpo);
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&, std::span<const ItemRelatorio> i) const override {
         corpo.linha(regua('_', 80));
         const Valor totais[] = {i[Devedor].valor, i[Pago].valor, i[Rejeitado].valor, i[Pendente].valor};
-        std::string saida;
-        escreveLinha(AlinhaEsquerda("Total da pesquisa:", 40), totais, saida, corpo);
+        escreveLinha(AlinhaEsquerda("Total da pesquisa:", 40), totais, corpo);
         corpo.linha(regua('_', 80));
         const std::uint64_t linhas = contagemDe(i[Lancamentos]);
         if (linhas == 0) {

@@ -23,8 +23,8 @@ public:
     void cabecalho(CorpoRelatorio& corpo, const InfoRelatorio& info, const TabelaRelatorio&) const override {
         escreveCabecalhoDeConvenio(corpo, info, kCabecalhoDoDia);
     }
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string& saida) const override {
-        escreveDetalheDoDia(corpo, v[0], v[1], v[2], v[3], saida);
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
+        escreveDetalheDoDia(corpo, v[0], v[1], v[2], v[3]);
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio& info,
                std::span<const ItemRelatorio> i) const override {

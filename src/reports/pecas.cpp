@@ -119,15 +119,15 @@ void escreveCabecalhoDeConvenio(CorpoRelatorio& corpo, const InfoRelatorio& info
 }
 
 void escreveDetalheDoDia(CorpoRelatorio& corpo, const Valor& nome, const Valor& conta, const Valor& valor,
-                         const Valor& letra, std::string& saida) {
-    saida.clear();
+                         const Valor& letra) {
+    std::string& saida = corpo.abreLinha();
     acrescentaAlinhaEsquerda(saida, nome.texto, 30);
     saida.append(conta.texto);
     saida.append("  ");
     acrescentaFormataValor(saida, valor.texto, 15);
     saida.push_back(' ');
     saida.append(letra.texto);
-    corpo.linha(saida);
+    corpo.fechaLinha();
 }
 
 Resultado<LeitorLinhas> abreDados(const TabelaParametros& parametros, std::string_view nome) {

@@ -139,6 +139,6 @@ inline std::string_view letraNatureza(const TabelaParametros& parametros) {
 
 // Name (30), account, two blanks, amount (15), a blank, the letter: 68 characters.
 void escreveDetalheDoDia(CorpoRelatorio& corpo, const Valor& nome, const Valor& conta, const Valor& valor,
-                         const Valor& letra, std::string& saida);
+                         const Valor& letra);
 
 } // namespace veldra::pecas

@@ -64,7 +64,7 @@ inline constexpr std::string_view kMensagemDataInvalida = "Data inválida !!!"_w
 inline constexpr std::string_view kMensagemDataInvalidaTenteNovamente =
     "Data inválida !!!\rTente novamente."_w;
 inline constexpr std::string_view kMensagemPeriodoInvertido =
-    "A data final não pode ser maior que a data inicial !!!\rAltere a data Inicial."_w;
+    "A data final não pode ser menor que a data inicial !!!\rAltere a data Inicial."_w;
 // "Data:31/02/2009 é uma data inválida !!"
 std::string mensagemDataInvalida(std::string_view texto);
 

@@ -213,9 +213,7 @@ constexpr ColunaRelatorio kColunasLog[] = {{"Linha", TipoCampo::Texto}};
 class LayoutLog final : public LayoutTexto {
 public:
     void cabecalho(CorpoRelatorio&, const InfoRelatorio&, const TabelaRelatorio&) const override {}
-    void linha(CorpoRelatorio& corpo, std::span<const Valor> v, std::string&) const override {
-        corpo.linha(v[0].texto);
-    }
+    void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override { corpo.linha(v[0].texto); }
     void itens(CorpoRelatorio&, const InfoRelatorio&, std::span<const ItemRelatorio>) const override {}
 };
 

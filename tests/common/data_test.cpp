@@ -69,5 +69,38 @@ TEST(LerData, OrdersAsDates) {
     EXPECT_EQ(formataData(Data{2026, 1, 5}), "05/01/2026");
 }
 
+TEST(DiasDoMes, LeapYearsByTheGregorianRule) {
+    EXPECT_EQ(diasDoMes(2026, 1), 31);
+    EXPECT_EQ(diasDoMes(2026, 4), 30);
+    EXPECT_EQ(diasDoMes(2026, 12), 31);
+    EXPECT_EQ(diasDoMes(2026, 2), 28);
+    EXPECT_EQ(diasDoMes(2024, 2), 29);
+    EXPECT_EQ(diasDoMes(1900, 2), 28);
+    EXPECT_EQ(diasDoMes(2000, 2), 29);
+}
+
+// Months counted across year ends, both ways; the last day as the month has it.
+TEST(InicioEFimDoMes, MonthsAcrossYearEnds) {
+    struct Caso {
+        Data data;
+        int meses;
+        Data inicio;
+        Data fim;
+    };
+    const Caso casos[] = {
+        {{2027, 1, 15}, 0, {2027, 1, 1}, {2027, 1, 31}},
+        {{2027, 1, 15}, -1, {2026, 12, 1}, {2026, 12, 31}},
+        {{2027, 1, 15}, -11, {2026, 2, 1}, {2026, 2, 28}},
+        {{2024, 3, 31}, -1, {2024, 2, 1}, {2024, 2, 29}},
+        {{2026, 12, 7}, 1, {2027, 1, 1}, {2027, 1, 31}},
+        {{2026, 12, 7}, -12, {2025, 12, 1}, {2025, 12, 31}},
+        {{2026, 11, 30}, -25, {2024, 10, 1}, {2024, 10, 31}},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(inicioDoMes(c.data, c.meses), c.inicio) << formataData(c.data) << " " << c.meses;
+        EXPECT_EQ(fimDoMes(c.data, c.meses), c.fim) << formataData(c.data) << " " << c.meses;
+    }
+}
+
 } // namespace
 } // namespace veldra

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,85 @@ TEST(OrdemAlfabetica, ClientNamesInTheOrderOfTheList) {
     EXPECT_EQ(vistos, (std::vector<std::string>{"Álvaro", "ANA", "ângela bragança", "ÂNGELA BRAGANÇA",
                                                 "ANTÔNIO GONÇALVES", "EDNA", "ÉLIO", "JOSE ESTEVAO",
                                                 "JOSÉ ESTÊVÃO", "VITÓRIA DAMIÃO"}));
+}
+
+TEST(ComecaComNaOrdem, LettersWithoutAccentsOrLetterCase) {
+    struct Caso {
+        const char* texto;
+        const char* inicio;
+        bool comeca;
+    };
+    const Caso casos[] = {
+        {"ÂNGELA BRAGANÇA", "ang", true},
+        {"ANTÔNIO GONÇALVES", "ang", false},
+        {"ANTÔNIO GONÇALVES", "ANTO", true},
+        {"JOÃO DA SILVA", "joao", true},
+        {"JOÃO DA SILVA", "joão d", true},
+        {"JOÃO DA SILVA", "joao s", false},
+        {"joao batista", "JOÃO", true},
+        {"ÆSOP", "aes", true},
+        {"D'ÁVILA", "dav", true},
+        {"ANA-LUÍSA", "analu", true},
+        {"ÇAIRU", "ca", true},
+        {"ANA", "ana maria", false},
+        {"ANA", "", true},
+        {"", "a", false},
+        {"2º TURNO", "2o", true},
+        {"STRAßE", "strass", true},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(comecaComNaOrdem(deUtf8(c.texto), deUtf8(c.inicio)), c.comeca)
+            << c.texto << " / " << c.inicio;
+    }
+}
+
+// The statement's client list, in its order.
+std::vector<std::string> lista(std::initializer_list<const char*> nomes) {
+    std::vector<std::string> itens;
+    for (const char* n : nomes) {
+        itens.push_back(deUtf8(n));
+    }
+    return itens;
+}
+
+TEST(ProcuraDigitada, KeysInQuickSuccessionMakeOneSearch) {
+    const auto itens = lista({"ÁLVARO LIMA", "ANA", "ÂNGELA BRAGANÇA", "ANTÔNIO GONÇALVES", "ÉRICA",
+                              "joao batista", "JOÃO DA SILVA", "ZÉLIA"});
+    ProcuraDigitada procura;
+    // "ang", typed from the top: ÁLVARO, ANA, then ÂNGELA, never ANTÔNIO.
+    EXPECT_EQ(procura.digita("a", false, std::nullopt, itens), 0u);
+    EXPECT_EQ(procura.digita("n", true, 0, itens), 1u);
+    EXPECT_EQ(procura.digita("g", true, 1, itens), 2u);
+    // A pause: a new search, after the current item.
+    EXPECT_EQ(procura.digita("e", false, 2, itens), 4u);
+    // "joao" lands on the first name that begins with it, accents aside; "joao d" on JOÃO.
+    EXPECT_EQ(procura.digita("j", false, 4, itens), 5u);
+    for (const char* tecla : {"o", "a", "o"}) {
+        EXPECT_EQ(procura.digita(tecla, true, 5, itens), 5u) << tecla;
+    }
+    EXPECT_EQ(procura.digita(" ", true, 5, itens), 5u);
+    EXPECT_EQ(procura.digita("d", true, 5, itens), 6u);
+    // Nothing begins with it: nothing to land on.
+    EXPECT_EQ(procura.digita("x", false, 6, itens), std::nullopt);
+    EXPECT_EQ(procura.digita(deUtf8("é"), false, 0, itens), 4u);
+}
+
+TEST(ProcuraDigitada, OneLetterAgainAndAgainStepsThroughItsItems) {
+    const auto itens = lista({"ÁLVARO LIMA", "ANA", "ÂNGELA BRAGANÇA", "BRUNO", "ANTÔNIO"});
+    ProcuraDigitada procura;
+    std::optional<std::size_t> atual;
+    std::vector<std::size_t> vistos;
+    for (int vez = 0; vez < 5; ++vez) {
+        atual = procura.digita("a", vez > 0, atual, itens);
+        ASSERT_TRUE(atual.has_value());
+        vistos.push_back(*atual);
+    }
+    // Round from the top after the last one.
+    EXPECT_EQ(vistos, (std::vector<std::size_t>{0, 1, 2, 4, 0}));
+    // From a current item, the first letter of a new search goes past it.
+    EXPECT_EQ(procura.digita("a", false, 1, itens), 2u);
+    EXPECT_EQ(procura.digita("b", false, 3, itens), 3u);
+    EXPECT_EQ(procura.digita("a", false, std::nullopt, {}), std::nullopt);
 }
 
 } // namespace

@@ -75,7 +75,7 @@ TEST(DialogoPeriodoRegras, LeavingTheStartFieldChecksItsDate) {
 
 TEST(DialogoPeriodoRegras, LeavingTheEndFieldComparesTheDatesAsDates) {
     const std::string depois(
-        "A data final não pode ser maior que a data inicial !!!\rAltere a data Inicial."_w);
+        "A data final não pode ser menor que a data inicial !!!\rAltere a data Inicial."_w);
     struct Caso {
         std::string_view inicio;
         std::string_view fim;
@@ -103,6 +103,31 @@ TEST(DialogoPeriodoRegras, LeavingTheEndFieldComparesTheDatesAsDates) {
         EXPECT_EQ(reacao.aceita(), aceita) << c.inicio << " - " << c.fim;
         EXPECT_EQ(reacao.okHabilitado, aceita) << c.inicio << " - " << c.fim;
         EXPECT_EQ(reacao.mensagem, c.mensagem) << c.inicio << " - " << c.fim;
+    }
+}
+
+TEST(DialogoPeriodoRegras, ShortcutsFillWholeMonths) {
+    struct Caso {
+        Data hoje;
+        AtalhoPeriodo atalho;
+        PeriodoDigitado periodo;
+    };
+    using enum AtalhoPeriodo;
+    const Caso casos[] = {
+        {{2027, 1, 15}, EsteMes, {"01/01/2027", "31/01/2027"}},
+        {{2027, 1, 15}, MesPassado, {"01/12/2026", "31/12/2026"}},
+        {{2027, 1, 15}, UltimosDozeMeses, {"01/02/2026", "31/01/2027"}},
+        {{2024, 3, 1}, MesPassado, {"01/02/2024", "29/02/2024"}},
+        {{2024, 2, 29}, EsteMes, {"01/02/2024", "29/02/2024"}},
+        {{2026, 12, 31}, UltimosDozeMeses, {"01/01/2026", "31/12/2026"}},
+        {{2026, 12, 7}, MesPassado, {"01/11/2026", "30/11/2026"}},
+    };
+    for (const Caso& c : casos) {
+        const PeriodoDigitado periodo = periodoDoAtalho(c.atalho, c.hoje);
+        EXPECT_EQ(periodo.de, c.periodo.de) << formataData(c.hoje) << " " << static_cast<int>(c.atalho);
+        EXPECT_EQ(periodo.ate, c.periodo.ate) << formataData(c.hoje) << " " << static_cast<int>(c.atalho);
+        // What the dialog's rules make of them: a period "OK" takes.
+        EXPECT_TRUE(saiDataFinal(periodo.de, periodo.ate).aceita());
     }
 }
 

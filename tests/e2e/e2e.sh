@@ -80,12 +80,14 @@ espera_sumir() {
     espera "sumir a janela \"$1\"" bash -c "! xdotool search --onlyvisible --name '$1' | grep -q ."
 }
 
-# The display, with the openbox window manager unless "sem-gerenciador" is given; what Xvfb
-# and openbox print goes to the work folder, shown by `falha`.
+# The display, with the openbox window manager unless "sem-gerenciador" is given; its size is
+# $tamanho_tela (1280x1024 by default); what Xvfb and openbox print goes to the work folder,
+# shown by `falha`.
+tamanho_tela=1280x1024
 inicia_tela() {
     local gerenciador=(--gerenciador)
     [ "${1:-}" != sem-gerenciador ] || gerenciador=()
-    inicia_tela_virtual "${gerenciador[@]}" --registros "$trabalho" 1280x1024 || falha "a tela virtual não iniciou"
+    inicia_tela_virtual "${gerenciador[@]}" --registros "$trabalho" "$tamanho_tela" || falha "a tela virtual não iniciou"
 }
 
 # The program's folder and the stub xdg-open, which notes each page and ends with the status
@@ -478,6 +480,80 @@ caso_pagina_propria() {
     sai_da_demo
 }
 
+# Whether the window's frame (the window manager's, _NET_FRAME_EXTENTS) lies wholly inside the
+# screen's free area (_NET_WORKAREA); prints the frame as "x y width height".
+quadro_na_area() {
+    local x y largura altura esquerda direita topo base ax ay al aa
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/{print "x=" $NF} /Absolute upper-left Y/{print "y=" $NF}
+        /Width:/{print "largura=" $NF} /Height:/{print "altura=" $NF}')"
+    read -r esquerda direita topo base < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r ax ay al aa _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+    echo "$((x - esquerda)) $((y - topo)) $((largura + esquerda + direita)) $((altura + topo + base))"
+    [ $((x - esquerda)) -ge "$ax" ] && [ $((y - topo)) -ge "$ay" ] &&
+        [ $((x + largura + direita)) -le $((ax + al)) ] && [ $((y + altura + base)) -le $((ay + aa)) ]
+}
+
+# The page window opened again and again ("Arquivo a ser Gerado - Todos", which the desktop
+# cannot open) lies wholly inside the screen each time, with the window manager's frame;
+# $1 openings. On a screen smaller than the window it is shrunk to fit.
+caso_pagina_na_tela() {
+    tamanho_tela=$1
+    entra_na_demo 3
+    local vez janela quadro
+    for vez in $(seq "$2"); do
+        ativa "$principal"
+        tecla ctrl+f
+        espera "página $vez" test "$(paginas_abertas)" -ge "$vez"
+        janela=$(espera_janela '^VELDRA 9  - ')
+        sleep 0.5
+        quadro=$(quadro_na_area "$janela") || falha "abertura $vez: a janela da página ($quadro) sai da tela $tamanho_tela"
+        ativa "$janela"
+        tecla Escape
+        espera_sumir '^VELDRA 9  - '
+    done
+    sai_da_demo
+}
+
+# Whether window $1 is stacked above window $2 (_NET_CLIENT_LIST_STACKING runs from the
+# bottom up).
+acima() {
+    local pilha
+    pilha=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+    local -i posicao=0 de_cima=-1 de_baixo=-1
+    local janela
+    for janela in $pilha; do
+        [ $((janela)) -eq "$1" ] && de_cima=$posicao
+        [ $((janela)) -eq "$2" ] && de_baixo=$posicao
+        posicao+=1
+    done
+    [ "$de_cima" -gt "$de_baixo" ] && [ "$de_baixo" -ge 0 ]
+}
+
+# The client statement window stays above the main window after a click on the main window,
+# which takes the focus; typing "ang" in its list lands on ÂNGELA BRAGANÇA, accents aside, and
+# Enter shows her statement.
+caso_extrato() {
+    entra_na_demo
+    ativa "$principal"
+    tecla alt+r
+    tecla l
+    local extrato
+    extrato=$(espera_janela '^Relat.*rio de um cliente$')
+    ativa "$extrato"
+    acima "$extrato" "$principal" || falha "a janela do extrato abriu atrás da principal"
+    xdotool mousemove --window "$principal" 60 400 click 1
+    espera "a janela principal ativa" bash -c "[ \"\$(xdotool getactivewindow)\" = $principal ]"
+    sleep 0.3
+    acima "$extrato" "$principal" || falha "a janela do extrato ficou atrás da principal depois de um clique nela"
+    ativa "$extrato"
+    digita ang
+    tecla Return
+    confere_pagina 1 cliente 'ÂNGELA BRAGANÇA'
+    tecla Escape
+    espera_sumir '^Relat.*rio de um cliente$'
+    sai_da_demo
+}
+
 caso_instancia_unica() {
     inicia_tela
     prepara_pasta
@@ -571,6 +647,9 @@ demo-opcao) caso_demo_opcao ;;
 instalado) caso_instalado ;;
 relatorios) caso_relatorios ;;
 pagina-propria) caso_pagina_propria ;;
+pagina-na-tela) caso_pagina_na_tela 1280x800 20 ;;
+extrato) caso_extrato ;;
+pagina-tela-pequena) caso_pagina_na_tela 800x600 3 ;;
 instancia-unica) caso_instancia_unica ;;
 instancia-sem-gerenciador) caso_instancia_sem_gerenciador ;;
 outro-titulo) caso_outro_titulo ;;

@@ -5,7 +5,6 @@
 #include "desktop/dialogos_data.h"
 #include "dialogos_teste.h"
 #include "gui/dialogo_data.h"
-#include "gui/janela_principal.h"
 #include "platform/campos.h"
 
 #include <QLabel>
@@ -32,26 +31,21 @@ QPushButton& ok(const DialogoData& dialogo) {
 
 class DialogoDataTeste : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_valores.MensagemData = std::string(kMensagemDataEvento);
-        m_valores.DataEvento = "07/12/2026";
-    }
-
-    // Shows the dialog through pedeData; `acao` runs on it once it has the focus and must
-    // close it.
-    bool pede(std::function<void(DialogoData&)> acao) {
+    // Shows the dialog through pedeData, with the reports' prompt and the field holding
+    // `dataInicial`; `acao` runs on it once it has the focus and must close it. The dialog's
+    // answer.
+    std::optional<std::string> pede(std::function<void(DialogoData&)> acao,
+                                    std::string_view dataInicial = "07/12/2026") {
         m_plataforma.aoExibir([acao](QWidget& janela) { acao(static_cast<DialogoData&>(janela)); });
-        return m_dialogo.pedeData(m_valores);
+        return m_dialogo.pedeData(kMensagemDataEvento, dataInicial);
     }
 
     PlataformaRoteirizada m_plataforma;
     DialogoData m_dialogo{m_plataforma};
-    ValoresPrincipal m_valores;
 };
 
 TEST_F(DialogoDataTeste, OpensWithThePromptTheEventDateAndOkDisabled) {
-    m_valores.Cancelado = false;
-    const bool confirmado = pede([](DialogoData& dialogo) {
+    const auto resposta = pede([](DialogoData& dialogo) {
         EXPECT_EQ(dialogo.objectName(), "TForm9");
         EXPECT_EQ(dialogo.windowTitle(), "Digite a data");
         EXPECT_FALSE(dialogo.windowFlags() & Qt::WindowCloseButtonHint);
@@ -65,28 +59,28 @@ TEST_F(DialogoDataTeste, OpensWithThePromptTheEventDateAndOkDisabled) {
         digitaSobreTudo("31022009");
         tecla(Qt::Key_Escape);
     });
-    EXPECT_FALSE(confirmado);
-    EXPECT_TRUE(m_valores.Cancelado);
-    EXPECT_EQ(m_valores.DataEvento, "07/12/2026");
+    EXPECT_EQ(resposta, std::nullopt);
     EXPECT_TRUE(m_plataforma.mensagens.empty());
 }
 
 TEST_F(DialogoDataTeste, TheFieldTakesDigitsInItsPlacesAndReadsBlanksWhenEmpty) {
-    m_valores.DataEvento.clear();
-    pede([](DialogoData& dialogo) {
-        QLineEdit& data = campo(dialogo);
-        EXPECT_EQ(data.displayText(), "__/__/____");
-        EXPECT_EQ(textoCampoData(data), "  /  /    ");
-        EXPECT_EQ(data.maxLength(), 10);
-        digitaSobreTudo("31012009");
-        EXPECT_EQ(data.displayText(), "31/01/2009");
-        digitaSobreTudo("3x1/0-1 2009");
-        EXPECT_EQ(data.displayText(), "31/01/2009");
-        digitaSobreTudo("1502");
-        EXPECT_EQ(data.displayText(), "15/02/____");
-        EXPECT_EQ(textoCampoData(data), "15/02/    ");
-        tecla(Qt::Key_Escape);
-    });
+    const auto resposta = pede(
+        [](DialogoData& dialogo) {
+            QLineEdit& data = campo(dialogo);
+            EXPECT_EQ(data.displayText(), "__/__/____");
+            EXPECT_EQ(textoCampoData(data), "  /  /    ");
+            EXPECT_EQ(data.maxLength(), 10);
+            digitaSobreTudo("31012009");
+            EXPECT_EQ(data.displayText(), "31/01/2009");
+            digitaSobreTudo("3x1/0-1 2009");
+            EXPECT_EQ(data.displayText(), "31/01/2009");
+            digitaSobreTudo("1502");
+            EXPECT_EQ(data.displayText(), "15/02/____");
+            EXPECT_EQ(textoCampoData(data), "15/02/    ");
+            tecla(Qt::Key_Escape);
+        },
+        "");
+    EXPECT_EQ(resposta, std::nullopt);
 }
 
 // Each case leaves the field with a key, then presses a key where the focus went.
@@ -99,9 +93,8 @@ struct CasoData {
     bool okHabilitado;
     QString foco;
     std::vector<std::string> mensagens;
-    Qt::Key fecha; // pressed where the focus is
-    bool confirmado;
-    std::string dataEscolhida;
+    Qt::Key fecha;                         // pressed where the focus is
+    std::optional<std::string> confirmada; // the dialog's answer
 };
 
 TEST_F(DialogoDataTeste, EdgeCases) {
@@ -115,7 +108,6 @@ TEST_F(DialogoDataTeste, EdgeCases) {
          "BitBtn1",
          {},
          Qt::Key_Return,
-         true,
          "07/12/2026"},
         {"typed over the selection",
          "07/12/2026",
@@ -126,7 +118,6 @@ TEST_F(DialogoDataTeste, EdgeCases) {
          "BitBtn1",
          {},
          Qt::Key_Space,
-         true,
          "31/01/2009"},
         {"two-digit year, completed",
          "07/12/2026",
@@ -137,7 +128,6 @@ TEST_F(DialogoDataTeste, EdgeCases) {
          "BitBtn1",
          {},
          Qt::Key_Return,
-         true,
          "15/02/2009"},
         {"leap day by Shift+Tab",
          "07/12/2026",
@@ -148,7 +138,6 @@ TEST_F(DialogoDataTeste, EdgeCases) {
          "BitBtn1",
          {},
          Qt::Key_Return,
-         true,
          "29/02/2024"},
         {"no such day",
          "07/12/2026",
@@ -159,8 +148,7 @@ TEST_F(DialogoDataTeste, EdgeCases) {
          "BitBtn2",
          {kInvalidaSaida},
          Qt::Key_Return,
-         false,
-         "99/99/9999"},
+         std::nullopt},
         {"day and month alone",
          "07/12/2026",
          "1502",
@@ -170,8 +158,7 @@ TEST_F(DialogoDataTeste, EdgeCases) {
          "BitBtn2",
          {kInvalidaSaida},
          Qt::Key_Space,
-         false,
-         "99/99/9999"},
+         std::nullopt},
         {"nothing typed",
          "",
          std::nullopt,
@@ -181,50 +168,48 @@ TEST_F(DialogoDataTeste, EdgeCases) {
          "BitBtn2",
          {kInvalidaSaida},
          Qt::Key_Escape,
-         false,
-         "99/99/9999"},
+         std::nullopt},
     };
     for (const CasoData& c : casos) {
         SCOPED_TRACE(c.descricao);
-        m_valores.DataEvento = c.dataEvento;
-        m_valores.DataEscolhida.clear();
         m_plataforma.mensagens.clear();
-        const bool confirmado = pede([&c](DialogoData& dialogo) {
-            if (c.digitado) {
-                digitaSobreTudo(*c.digitado);
-            }
-            if (c.sai == Qt::Key_Backtab) {
-                tecla(Qt::Key_Tab, Qt::ShiftModifier);
-            } else {
-                tecla(c.sai);
-            }
-            EXPECT_EQ(campo(dialogo).displayText(), c.visto);
-            EXPECT_EQ(ok(dialogo).isEnabled(), c.okHabilitado);
-            EXPECT_EQ(nomeDoFoco(), c.foco);
-            tecla(c.fecha);
-            if (c.confirmado) {
-                // "OK" puts the completed date into the field.
-                EXPECT_EQ(campo(dialogo).displayText(), QString::fromStdString(c.dataEscolhida));
-            }
-        });
-        EXPECT_EQ(confirmado, c.confirmado);
-        EXPECT_EQ(m_valores.Cancelado, !c.confirmado);
-        EXPECT_EQ(m_valores.DataEscolhida, c.dataEscolhida);
-        EXPECT_EQ(m_valores.DataEvento, c.dataEvento);
+        const auto resposta = pede(
+            [&c](DialogoData& dialogo) {
+                if (c.digitado) {
+                    digitaSobreTudo(*c.digitado);
+                }
+                if (c.sai == Qt::Key_Backtab) {
+                    tecla(Qt::Key_Tab, Qt::ShiftModifier);
+                } else {
+                    tecla(c.sai);
+                }
+                EXPECT_EQ(campo(dialogo).displayText(), c.visto);
+                EXPECT_EQ(ok(dialogo).isEnabled(), c.okHabilitado);
+                EXPECT_EQ(nomeDoFoco(), c.foco);
+                tecla(c.fecha);
+                if (c.confirmada) {
+                    // "OK" puts the completed date into the field.
+                    EXPECT_EQ(campo(dialogo).displayText(), QString::fromStdString(*c.confirmada));
+                }
+            },
+            c.dataEvento);
+        EXPECT_EQ(resposta, c.confirmada);
         EXPECT_EQ(m_plataforma.mensagens, c.mensagens);
     }
 }
 
-TEST_F(DialogoDataTeste, CancelaAfterAConfirmedDateLeavesTheEventDateAsItWas) {
-    m_valores.MensagemData.clear();
-    m_plataforma.aoExibir([](QWidget&) {
+// The reports' call: the prompt "Digite a data do evento" and the date given; a date
+// confirmed once is offered when the caller gives it again, and "Cancela" gives no date even
+// after a valid one was typed.
+TEST_F(DialogoDataTeste, PedeDataEventoOffersTheDateGivenAndCancelaGivesNone) {
+    m_plataforma.aoExibir([](QWidget& janela) {
+        EXPECT_EQ(componente<QLabel>(janela, "Label1").text(), "Digite a data do evento");
         digitaSobreTudo("15022009");
         tecla(Qt::Key_Return);
         tecla(Qt::Key_Return);
     });
-    EXPECT_TRUE(m_dialogo.pedeDataEvento(m_valores));
-    EXPECT_EQ(m_valores.MensagemData, "Digite a data do evento");
-    EXPECT_EQ(m_valores.DataEvento, "15/02/2009");
+    const auto confirmada = m_dialogo.pedeDataEvento("07/12/2026");
+    ASSERT_EQ(confirmada, "15/02/2009");
 
     m_plataforma.aoExibir([](QWidget& janela) {
         auto& dialogo = static_cast<DialogoData&>(janela);
@@ -236,16 +221,14 @@ TEST_F(DialogoDataTeste, CancelaAfterAConfirmedDateLeavesTheEventDateAsItWas) {
         EXPECT_TRUE(ok(dialogo).isEnabled());
         clica(dialogo, "BitBtn2");
     });
-    EXPECT_FALSE(m_dialogo.pedeDataEvento(m_valores));
-    EXPECT_TRUE(m_valores.Cancelado);
-    EXPECT_EQ(m_valores.DataEvento, "15/02/2009");
+    EXPECT_EQ(m_dialogo.pedeDataEvento(*confirmada), std::nullopt);
     EXPECT_TRUE(m_plataforma.mensagens.empty());
 }
 
 // A date changed after "OK" was enabled is checked again by "OK", which puts the
 // completed text, here the invalid-date marker, into the field.
 TEST_F(DialogoDataTeste, OkKeepsItsStateAndChecksTheDateAgain) {
-    const bool confirmado = pede([](DialogoData& dialogo) {
+    const auto resposta = pede([](DialogoData& dialogo) {
         tecla(Qt::Key_Return);
         ASSERT_EQ(nomeDoFoco(), "BitBtn1");
         tecla(Qt::Key_Tab, Qt::ShiftModifier);
@@ -260,18 +243,17 @@ TEST_F(DialogoDataTeste, OkKeepsItsStateAndChecksTheDateAgain) {
         EXPECT_EQ(nomeDoFoco(), "MaskEdit1");
         tecla(Qt::Key_Escape);
     });
-    EXPECT_FALSE(confirmado);
+    EXPECT_EQ(resposta, std::nullopt);
     EXPECT_EQ(m_plataforma.mensagens, (std::vector<std::string>{kInvalidaSaida, kInvalidaOk}));
 }
 
 TEST_F(DialogoDataTeste, ClosingByTheWindowManagerCountsAsCancela) {
-    const bool confirmado = pede([](DialogoData& dialogo) {
+    const auto resposta = pede([](DialogoData& dialogo) {
         tecla(Qt::Key_Return);
         ASSERT_TRUE(ok(dialogo).isEnabled());
         fechaPelaBarraDeTitulo(dialogo);
     });
-    EXPECT_FALSE(confirmado);
-    EXPECT_TRUE(m_valores.Cancelado);
+    EXPECT_EQ(resposta, std::nullopt);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "desktop/dialogos_data.h"
 #include "dialogos_teste.h"
 #include "gui/dialogo_periodo.h"
-#include "gui/janela_principal.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +16,17 @@
 #include <string>
 #include <vector>
 
+namespace veldra {
+inline void PrintTo(const PeriodoDigitado& periodo, std::ostream* saida) {
+    *saida << '"' << periodo.de << "\" - \"" << periodo.ate << '"';
+}
+} // namespace veldra
+
 namespace veldra::testes {
 namespace {
 
 const std::string kFinalAntes =
-    "A data final não pode ser maior que a data inicial !!!\rAltere a data Inicial.";
+    "A data final não pode ser menor que a data inicial !!!\rAltere a data Inicial.";
 
 std::string invalida(const std::string& texto) {
     return "Data:" + texto + " é uma data inválida !!";
@@ -39,33 +44,20 @@ QPushButton& ok(const DialogoPeriodo& dialogo) {
 
 class DialogoPeriodoTeste : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_valores.AvisoIntervalo = std::string(kAvisoPeriodoDesejado);
-        // The last period, from an earlier use.
-        m_valores.DataInicial = "01/11/2026";
-        m_valores.DataFinal = "30/11/2026";
-    }
-
-    // Shows the dialog through pedePeriodo; `acao` runs on it once it has the focus and
-    // must close it. True when it handed back a period, which only "OK" does.
-    bool pede(std::function<void(DialogoPeriodo&)> acao) {
+    // Shows the dialog through pedePeriodo with the note `aviso`; `acao` runs on it once it
+    // has the focus and must close it. The dialog's answer: a period only on "OK".
+    std::optional<PeriodoDigitado> pede(std::function<void(DialogoPeriodo&)> acao,
+                                        std::string_view aviso = kAvisoPeriodoDesejado) {
         m_plataforma.aoExibir([acao](QWidget& janela) { acao(static_cast<DialogoPeriodo&>(janela)); });
-        m_dialogo.pedePeriodo(m_valores);
-        return !m_valores.DataInicial.empty() && !m_valores.DataFinal.empty();
-    }
-
-    void esperaPeriodoVazio() const {
-        EXPECT_EQ(m_valores.DataInicial, "");
-        EXPECT_EQ(m_valores.DataFinal, "");
+        return m_dialogo.pedePeriodo(aviso);
     }
 
     PlataformaRoteirizada m_plataforma;
     DialogoPeriodo m_dialogo{m_plataforma};
-    ValoresPrincipal m_valores;
 };
 
 TEST_F(DialogoPeriodoTeste, OpensEmptyWithTheNoteAndClosesByItsCloseButtonWithoutDates) {
-    const bool confirmado = pede([](DialogoPeriodo& dialogo) {
+    const auto periodo = pede([](DialogoPeriodo& dialogo) {
         EXPECT_EQ(dialogo.objectName(), "TForm30");
         EXPECT_EQ(dialogo.windowTitle(), "Digite o intervalo de datas pretendido");
         EXPECT_TRUE(dialogo.windowFlags() & Qt::WindowCloseButtonHint);
@@ -88,19 +80,18 @@ TEST_F(DialogoPeriodoTeste, OpensEmptyWithTheNoteAndClosesByItsCloseButtonWithou
         ASSERT_TRUE(ok(dialogo).isEnabled());
         fechaPelaBarraDeTitulo(dialogo);
     });
-    EXPECT_FALSE(confirmado);
-    esperaPeriodoVazio();
+    EXPECT_EQ(periodo, std::nullopt);
     EXPECT_TRUE(m_plataforma.mensagens.empty());
 }
 
 TEST_F(DialogoPeriodoTeste, EscapeClosesWithoutDatesAndABlankNoteShowsNothing) {
-    m_valores.AvisoIntervalo = "   ";
-    const bool confirmado = pede([](DialogoPeriodo& dialogo) {
-        EXPECT_EQ(componente<QLabel>(dialogo, "Label5").text(), "");
-        tecla(Qt::Key_Escape);
-    });
-    EXPECT_FALSE(confirmado);
-    esperaPeriodoVazio();
+    const auto periodo = pede(
+        [](DialogoPeriodo& dialogo) {
+            EXPECT_EQ(componente<QLabel>(dialogo, "Label5").text(), "");
+            tecla(Qt::Key_Escape);
+        },
+        "   ");
+    EXPECT_EQ(periodo, std::nullopt);
     EXPECT_TRUE(m_plataforma.mensagens.empty());
 }
 
@@ -171,10 +162,8 @@ TEST_F(DialogoPeriodoTeste, EdgeCases) {
     };
     for (const CasoPeriodo& c : casos) {
         SCOPED_TRACE(c.descricao);
-        m_valores.DataInicial = "x";
-        m_valores.DataFinal = "x";
         m_plataforma.mensagens.clear();
-        const bool confirmado = pede([&c](DialogoPeriodo& dialogo) {
+        const auto periodo = pede([&c](DialogoPeriodo& dialogo) {
             digitaSobreTudo(c.inicio);
             tecla(Qt::Key_Return);
             if (c.fim) {
@@ -186,15 +175,13 @@ TEST_F(DialogoPeriodoTeste, EdgeCases) {
             EXPECT_EQ(nomeDoFoco(), c.foco);
             tecla(c.fecha);
         });
-        EXPECT_EQ(confirmado, c.confirmado);
+        EXPECT_EQ(periodo.has_value(), c.confirmado);
         EXPECT_EQ(m_plataforma.mensagens, c.mensagens);
-        if (c.confirmado) {
+        if (periodo) {
             // The fields' texts as typed.
-            EXPECT_EQ(paraUtf8(m_valores.DataInicial), inicio(m_dialogo).displayText().toStdString());
-            EXPECT_EQ(paraUtf8(m_valores.DataFinal), fim(m_dialogo).displayText().toStdString());
-            EXPECT_EQ(m_valores.DataInicial.size(), 10u);
-        } else {
-            esperaPeriodoVazio();
+            EXPECT_EQ(paraUtf8(periodo->de), inicio(m_dialogo).displayText().toStdString());
+            EXPECT_EQ(paraUtf8(periodo->ate), fim(m_dialogo).displayText().toStdString());
+            EXPECT_EQ(periodo->de.size(), 10u);
         }
     }
 }
@@ -202,7 +189,7 @@ TEST_F(DialogoPeriodoTeste, EdgeCases) {
 // A start changed to a later date after "OK" was enabled, and "OK" clicked straight from the
 // start field: the click is checked like leaving the end field.
 TEST_F(DialogoPeriodoTeste, OkChecksThePeriodAgain) {
-    const bool confirmado = pede([](DialogoPeriodo& dialogo) {
+    const auto periodo = pede([](DialogoPeriodo& dialogo) {
         digitaSobreTudo("07122026");
         tecla(Qt::Key_Return);
         digitaSobreTudo("08122026");
@@ -218,14 +205,13 @@ TEST_F(DialogoPeriodoTeste, OkChecksThePeriodAgain) {
         EXPECT_EQ(nomeDoFoco(), "MaskEdit1");
         tecla(Qt::Key_Escape);
     });
-    EXPECT_FALSE(confirmado);
+    EXPECT_EQ(periodo, std::nullopt);
     EXPECT_EQ(m_plataforma.mensagens, std::vector<std::string>{kFinalAntes});
-    esperaPeriodoVazio();
 }
 
 // A click on "OK" that leaves an invalid start field is answered by the field's check alone.
 TEST_F(DialogoPeriodoTeste, AClickOnOkThatLeavesAnInvalidStartDoesNotGoThrough) {
-    const bool confirmado = pede([](DialogoPeriodo& dialogo) {
+    const auto periodo = pede([](DialogoPeriodo& dialogo) {
         digitaSobreTudo("07122026");
         tecla(Qt::Key_Return);
         digitaSobreTudo("08122026");
@@ -239,14 +225,14 @@ TEST_F(DialogoPeriodoTeste, AClickOnOkThatLeavesAnInvalidStartDoesNotGoThrough) 
         EXPECT_EQ(nomeDoFoco(), "MaskEdit1");
         tecla(Qt::Key_Escape);
     });
-    EXPECT_FALSE(confirmado);
+    EXPECT_EQ(periodo, std::nullopt);
     EXPECT_EQ(m_plataforma.mensagens, std::vector<std::string>{invalida("31/02/2009")});
 }
 
 // Leaving the start field with no date sends the focus back, so the end field is normally
 // left with a valid start. Here the start is emptied while the focus is in the end field.
 TEST_F(DialogoPeriodoTeste, AnEndFieldLeftWithoutAStartDateSendsTheFocusToTheStart) {
-    const bool confirmado = pede([](DialogoPeriodo& dialogo) {
+    const auto periodo = pede([](DialogoPeriodo& dialogo) {
         digitaSobreTudo("07122026");
         tecla(Qt::Key_Return);
         digitaSobreTudo("08122026");
@@ -256,19 +242,90 @@ TEST_F(DialogoPeriodoTeste, AnEndFieldLeftWithoutAStartDateSendsTheFocusToTheSta
         EXPECT_EQ(nomeDoFoco(), "MaskEdit1");
         tecla(Qt::Key_Escape);
     });
-    EXPECT_FALSE(confirmado);
+    EXPECT_EQ(periodo, std::nullopt);
     EXPECT_EQ(m_plataforma.mensagens, std::vector<std::string>{invalida("31/02/2009")});
 }
 
 TEST_F(DialogoPeriodoTeste, TheReportsNoteIsSetByTheirCall) {
-    m_valores.AvisoIntervalo.clear();
     m_plataforma.aoExibir([](QWidget& janela) {
         EXPECT_EQ(componente<QLabel>(janela, "Label5").text(), "Digite o período desejado");
         tecla(Qt::Key_Escape);
     });
-    m_dialogo.pedePeriodoDesejado(m_valores);
-    esperaPeriodoVazio();
-    EXPECT_EQ(m_valores.AvisoIntervalo, kAvisoPeriodoDesejado);
+    EXPECT_EQ(m_dialogo.pedePeriodoDesejado(), std::nullopt);
+}
+
+struct CasoAtalho {
+    const char* botao;
+    QString legenda;
+    PeriodoDigitado periodo; // today 15/01/2027
+};
+
+const CasoAtalho kAtalhos[] = {
+    {"EsteMes", "&Este mês", {"01/01/2027", "31/01/2027"}},
+    {"MesPassado", "&Mês passado", {"01/12/2026", "31/12/2026"}},
+    {"UltimosDozeMeses", "Últimos &12 meses", {"01/02/2026", "31/01/2027"}},
+};
+
+// A click on a shortcut, the focus in the empty start field: both fields filled, "OK" enabled
+// and focused as after typing the dates and leaving the end field, and no message about the
+// start field the click did not leave. Enter on "OK" hands the period back.
+TEST_F(DialogoPeriodoTeste, EachShortcutFillsBothFieldsAndLeavesOkReady) {
+    m_plataforma.hojeFixo = {2027, 1, 15};
+    for (const CasoAtalho& c : kAtalhos) {
+        SCOPED_TRACE(c.botao);
+        const auto periodo = pede([&c](DialogoPeriodo& dialogo) {
+            auto& botao = componente<QPushButton>(dialogo, c.botao);
+            EXPECT_EQ(botao.text(), c.legenda);
+            EXPECT_EQ(botao.focusPolicy(), Qt::TabFocus);
+            ASSERT_EQ(nomeDoFoco(), "MaskEdit1");
+            QTest::mouseClick(&botao, Qt::LeftButton);
+            processaEventos();
+            EXPECT_EQ(inicio(dialogo).displayText(), QString::fromStdString(c.periodo.de));
+            EXPECT_EQ(fim(dialogo).displayText(), QString::fromStdString(c.periodo.ate));
+            EXPECT_TRUE(ok(dialogo).isEnabled());
+            EXPECT_EQ(nomeDoFoco(), "BitBtn1");
+            tecla(Qt::Key_Return);
+        });
+        EXPECT_EQ(periodo, c.periodo);
+        EXPECT_TRUE(m_plataforma.mensagens.empty()) << m_plataforma.mensagens.front();
+    }
+}
+
+// An access key (Alt and the underlined letter) presses its button as a click does, once the
+// button has shown itself pressed: "OK" then has the focus.
+void atalho(Qt::Key letra) {
+    tecla(letra, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([] { return nomeDoFoco() == "BitBtn1"; })) << nomeDoFoco().toStdString();
+}
+
+// The shortcuts come after "OK" in the tab order and answer their access keys wherever the
+// focus is, a half-typed start field included; the dates they put in are checked as typed
+// ones are.
+TEST_F(DialogoPeriodoTeste, ShortcutsByTheirAccessKeysAndTheTabOrder) {
+    m_plataforma.hojeFixo = {2027, 1, 15};
+    const auto periodo = pede([](DialogoPeriodo& dialogo) {
+        digitaSobreTudo("3102");
+        atalho(Qt::Key_M);
+        EXPECT_EQ(inicio(dialogo).displayText(), "01/12/2026");
+        EXPECT_EQ(fim(dialogo).displayText(), "31/12/2026");
+        for (const char* proximo : {"EsteMes", "MesPassado", "UltimosDozeMeses", "MaskEdit1"}) {
+            tecla(Qt::Key_Tab);
+            EXPECT_EQ(nomeDoFoco(), proximo);
+        }
+        atalho(Qt::Key_E);
+        EXPECT_EQ(fim(dialogo).displayText(), "31/01/2027");
+        // A typed end date before the start: the old rule and its message.
+        tecla(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(nomeDoFoco(), "MaskEdit2");
+        digitaSobreTudo("31122026");
+        tecla(Qt::Key_Return);
+        EXPECT_FALSE(ok(dialogo).isEnabled());
+        EXPECT_EQ(nomeDoFoco(), "MaskEdit1");
+        atalho(Qt::Key_1);
+        tecla(Qt::Key_Space);
+    });
+    EXPECT_EQ(periodo, (PeriodoDigitado{"01/02/2026", "31/01/2027"}));
+    EXPECT_EQ(m_plataforma.mensagens, std::vector<std::string>{kFinalAntes});
 }
 
 } // namespace

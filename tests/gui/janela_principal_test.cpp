@@ -80,13 +80,13 @@ TEST_F(MainWindow, CaptionNameKindAndEventDate) {
                 EXPECT_EQ(componente<QLabel>(janela, "Label4").text(), "Convênio de débito automático");
                 EXPECT_EQ(componente<QLabel>(janela, "Label3").text(), "     CONVENIO TESTE     ");
                 EXPECT_EQ(componente<QLabel>(janela, "Label5").text(), ".");
-                EXPECT_EQ(janela.valores().ModoConvenio, ModoConvenio::Debito);
-                EXPECT_EQ(janela.valores().DataEvento, "07/12/2026");
+                EXPECT_EQ(janela.modoDoConvenio(), ModoConvenio::Debito);
+                EXPECT_EQ(janela.dataEvento(), "07/12/2026");
                 EXPECT_TRUE(janela.isMaximized() ||
                             janela.geometry() == janela.screen()->availableGeometry());
-                janela.valores().DataEvento = "15/01/2027";
+                janela.defineDataEvento("15/01/2027");
             },
-            [](JanelaPrincipal& janela) { EXPECT_EQ(janela.valores().DataEvento, "15/01/2027"); }});
+            [](JanelaPrincipal& janela) { EXPECT_EQ(janela.dataEvento(), "15/01/2027"); }});
     EXPECT_TRUE(m_plataforma.mensagens.empty());
 }
 
@@ -143,7 +143,7 @@ TEST_F(MainWindow, PayrollAgreementWithoutClientsHasNoGuidance) {
         EXPECT_EQ(item(janela, "RelatriodeClientes1").text(), "Relatório de Funcionários");
         EXPECT_EQ(item(janela, "RelatriodoslanamentosdeumCLIENTE1").text(),
                   "Relatório de lançamentos de um Funcionário");
-        EXPECT_EQ(janela.valores().ModoConvenio, ModoConvenio::Folha);
+        EXPECT_EQ(janela.modoDoConvenio(), ModoConvenio::Folha);
     }});
     EXPECT_TRUE(m_plataforma.mensagens.empty());
 }
@@ -318,9 +318,9 @@ TEST_F(MainWindow, UnreadableClientFileStopsTheActivation) {
                 EXPECT_EQ(componente<QLabel>(janela, "Label3").text(), "     CONVENIO TESTE     ");
                 std::filesystem::remove(m_pasta / "Veldra2.bin");
                 std::filesystem::create_directory(m_pasta / "Veldra2.bin");
-                janela.valores().DataEvento.clear();
+                janela.defineDataEvento({});
             },
-            [](JanelaPrincipal& janela) { EXPECT_EQ(janela.valores().DataEvento, ""); }});
+            [](JanelaPrincipal& janela) { EXPECT_EQ(janela.dataEvento(), ""); }});
     ASSERT_EQ(m_plataforma.mensagens.size(), 1u);
     EXPECT_NE(m_plataforma.mensagens[0].find("Veldra2.bin"), std::string::npos) << m_plataforma.mensagens[0];
 }

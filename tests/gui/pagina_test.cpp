@@ -4,8 +4,10 @@
 #include "ambiente.h"
 #include "common/cp1252.h"
 #include "gui/janela_pagina.h"
+#include "gui/janela_principal.h"
 #include "gui/janelas.h"
 #include "platform/plataforma_qt.h"
+#include "relatorios_teste.h"
 #include "reports/pagina.h"
 
 #include <QApplication>
@@ -17,10 +19,12 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 namespace veldra::testes {
 namespace {
@@ -224,6 +228,51 @@ TEST(PaginaIlegivel, FolderInPlaceOfThePageIsToldByName) {
               std::vector<std::string>{"Erro ao ler o arquivo " + (pasta / "Relatorio.html").string() +
                                        " (é uma pasta)."});
     EXPECT_FALSE(janelas.pagina().isVisible());
+}
+
+class PaginaNaTela : public Relatorios {
+protected:
+    // "Arquivo a ser Gerado - Todos" (Ctrl+F) from the main window, whose page the desktop
+    // cannot open: the page window, once on view and exposed.
+    JanelaPagina& abrePagina(JanelaPrincipal& janela) {
+        ativa(janela);
+        QTest::keyClick(&janela, Qt::Key_F, Qt::ControlModifier);
+        JanelaPagina& pagina = m_janelas->pagina();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return pagina.isVisible() && pagina.windowHandle()->isExposed(); }));
+        processaEventos();
+        return pagina;
+    }
+};
+
+// Opened again and again, the page window lies wholly inside the screen's free area, at its
+// size, centred on the main window; one larger than the screen is shrunk to fit it.
+TEST_F(PaginaNaTela, EachOpeningLiesWhollyInsideTheScreenCentredOnTheMainWindow) {
+    geraDemo();
+    m_plataforma.paginasNaoAbrem = true;
+    acessa({[&](JanelaPrincipal& janela) {
+        for (int vez = 1; vez <= 20; ++vez) {
+            SCOPED_TRACE(vez);
+            JanelaPagina& pagina = abrePagina(janela);
+            const QRect area = pagina.screen()->availableGeometry();
+            const QRect quadro = pagina.frameGeometry();
+            EXPECT_TRUE(area.contains(quadro))
+                << quadro.x() << ',' << quadro.y() << ' ' << quadro.width() << 'x' << quadro.height();
+            EXPECT_EQ(pagina.size(), QSize(1000, 700));
+            EXPECT_LE((quadro.center() - janela.frameGeometry().center()).manhattanLength(), 2);
+            clica(pagina, "Fechar");
+            ASSERT_FALSE(pagina.isVisible());
+        }
+        JanelaPagina& pagina = m_janelas->pagina();
+        const QRect area = pagina.screen()->availableGeometry();
+        pagina.resize(area.width() + 300, area.height() + 200);
+        abrePagina(janela);
+        EXPECT_TRUE(area.contains(pagina.frameGeometry()));
+        EXPECT_EQ(pagina.frameGeometry().size(), area.size());
+        clica(pagina, "Fechar");
+    }});
+    EXPECT_EQ(m_plataforma.paginas.size(), 21u);
+    EXPECT_TRUE(m_plataforma.mensagens.empty());
 }
 
 // The text of a PDF file, through pdftotext (poppler-utils, installed by ./test), looked for

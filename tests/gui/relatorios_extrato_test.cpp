@@ -7,6 +7,7 @@
 #include "gui/janela_extrato_cliente.h"
 #include "gui/janela_pagina.h"
 #include "gui/janela_principal.h"
+#include "platform/lista_suspensa.h"
 #include "relatorios_teste.h"
 
 #include <QAbstractItemView>
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace veldra::testes {
 namespace {
@@ -58,7 +61,44 @@ protected:
 
     // Picks the item with the keyboard, as the user does in a drop-down list.
     void escolhe(int indice) { escolheNaLista(lista(), indice); }
+
+    // The list's accounts, shown beside the names.
+    QStringList contas() {
+        QStringList detalhes;
+        for (int i = 0; i < lista().count(); ++i) {
+            detalhes.append(lista().itemData(i, ListaSuspensa::kPapelDetalhe).toString());
+        }
+        return detalhes;
+    }
+
+    // Opens the list with Alt+Down, as the user does; its view once on view.
+    QAbstractItemView& abreLista() {
+        QTest::keyClick(&lista(), Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* vista = lista().view();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }));
+        processaEventos();
+        return *vista;
+    }
+
+    // Waits until the keys typed so far no longer add to a search of the list.
+    static void pausaDigitacao() { QTest::qWait(QApplication::keyboardInputInterval() + 100); }
 };
+
+// The window the X server holds as the one `janela` is transient for (WM_TRANSIENT_FOR),
+// which the window manager keeps `janela` above; 0 when none.
+WId transienteDe(const QWidget& janela) {
+    xcb_connection_t* conexao = xcb_connect(nullptr, nullptr);
+    const auto pedido = xcb_get_property(conexao, 0, static_cast<xcb_window_t>(janela.winId()),
+                                         XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);
+    xcb_get_property_reply_t* resposta = xcb_get_property_reply(conexao, pedido, nullptr);
+    WId dono = 0;
+    if (resposta != nullptr && xcb_get_property_value_length(resposta) == 4) {
+        dono = *static_cast<const xcb_window_t*>(xcb_get_property_value(resposta));
+    }
+    std::free(resposta);
+    xcb_disconnect(conexao);
+    return dono;
+}
 
 TEST_F(Extrato, OpensBesideTheMainWindowWithTheNamesInAlphabeticalOrder) {
     geraDemo();
@@ -106,6 +146,144 @@ TEST_F(Extrato, OpensBesideTheMainWindowWithTheNamesInAlphabeticalOrder) {
         EXPECT_FALSE(extrato().isVisible());
     }});
     EXPECT_TRUE(m_plataforma.mensagens.empty());
+}
+
+// Each name shows its account beside it, in the open list and in the closed field: two clients
+// of one name can be told apart.
+TEST_F(Extrato, EachNameShowsItsAccountSoClientsOfOneNameDiffer) {
+    geraDemo();
+    escreve("Veldra2.bin", linhaCliente("ANTÔNIO GONÇALVES", "0104001000123456") + linhaCliente("ÂNGELA") +
+                               linhaCliente("ANTÔNIO GONÇALVES", "0230001000999990"));
+    acessa({[&](JanelaPrincipal& janela) {
+        abre(janela);
+        EXPECT_EQ(itens(), (QStringList{"ÂNGELA", "ANTÔNIO GONÇALVES", "ANTÔNIO GONÇALVES"}));
+        EXPECT_EQ(contas(),
+                  (QStringList{"0104.001.00012345-0", "0104.001.00012345-6", "0230.001.00099999-0"}));
+        // The closed field shows the account of the name picked.
+        escolhe(1);
+        const QImage primeiro = lista().grab().toImage();
+        escolhe(2);
+        EXPECT_NE(lista().grab().toImage(), primeiro);
+        // So do the open list's rows, neither of them the current one.
+        escolhe(0);
+        QAbstractItemView& vista = abreLista();
+        const QImage linhas = vista.viewport()->grab().toImage();
+        const QRect linha1 = vista.visualRect(vista.model()->index(1, 0));
+        const QRect linha2 = vista.visualRect(vista.model()->index(2, 0));
+        EXPECT_NE(linhas.copy(linha1), linhas.copy(linha2));
+        QTest::keyClick(&vista, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vista.isVisible(); }));
+        clica(extrato(), "BitBtn2");
+    }});
+    EXPECT_TRUE(m_plataforma.mensagens.empty());
+}
+
+// Typing in the list, closed or open, lands on the name that begins with what was typed,
+// accents and letter case aside; landing on it is a pick.
+TEST_F(Extrato, TypingLandsOnANameWhateverItsAccents) {
+    geraDemo();
+    escreve("Veldra2.bin", linhaCliente("ÁLVARO LIMA") + linhaCliente("ANTÔNIO GONÇALVES") +
+                               linhaCliente("ÂNGELA BRAGANÇA") + linhaCliente("JOÃO DA SILVA") +
+                               linhaCliente("JOANA"));
+    acessa({[&](JanelaPrincipal& janela) {
+        abre(janela);
+        ASSERT_EQ(nomeDoFoco(), "Combo1");
+        digita(lista(), "ang");
+        EXPECT_EQ(lista().currentText().trimmed(), "ÂNGELA BRAGANÇA");
+        EXPECT_TRUE(visualizar().isEnabled());
+        pausaDigitacao();
+        digita(lista(), "joao");
+        EXPECT_EQ(lista().currentText().trimmed(), "JOÃO DA SILVA");
+        pausaDigitacao();
+        QAbstractItemView& vista = abreLista();
+        digita(vista, "ANT");
+        EXPECT_EQ(vista.currentIndex().data().toString().trimmed(), "ANTÔNIO GONÇALVES");
+        QTest::keyClick(&vista, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vista.isVisible(); }));
+        clica(extrato(), "BitBtn2");
+    }});
+    EXPECT_TRUE(m_plataforma.paginas.empty());
+}
+
+// Enter on a name, in the closed list or the open one, and a double click on a name of the
+// open list do what "Visualizar" does; a single click only picks. Enter with nothing picked
+// does nothing, as "Visualizar" is off then.
+TEST_F(Extrato, EnterOrADoubleClickOnANameDoesWhatVisualizarDoes) {
+    geraDemo();
+    std::vector<std::pair<QString, std::string>> vistos; // the name and its page
+    acessa({[&](JanelaPrincipal& janela) {
+        abre(janela);
+        const auto guarda = [&](std::size_t paginas) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return m_plataforma.paginas.size() == paginas; }))
+                << m_plataforma.paginas.size() << " pages";
+            vistos.emplace_back(lista().currentText().trimmed(), paginaPrograma());
+        };
+        QTest::keyClick(&lista(), Qt::Key_Return);
+        processaEventos();
+        EXPECT_TRUE(m_plataforma.paginas.empty());
+
+        digita(lista(), "seb");
+        QTest::keyClick(&lista(), Qt::Key_Return);
+        guarda(1);
+
+        QAbstractItemView& vista = abreLista();
+        QTest::keyClick(&vista, Qt::Key_Down);
+        QTest::keyClick(&vista, Qt::Key_Return);
+        guarda(2);
+        EXPECT_FALSE(vista.isVisible());
+
+        abreLista();
+        // A release right after the list opened is taken as the end of the opening click.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QPoint item = vista.visualRect(vista.model()->index(4, 0)).center();
+        QTest::mouseClick(vista.viewport(), Qt::LeftButton, {}, item);
+        // Open still: the second click of a double click comes to it.
+        EXPECT_TRUE(vista.isVisible());
+        QTest::mouseDClick(vista.viewport(), Qt::LeftButton, {}, item);
+        guarda(3);
+        EXPECT_EQ(lista().currentIndex(), 4);
+        EXPECT_FALSE(vista.isVisible());
+
+        abreLista();
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(vista.viewport(), Qt::LeftButton, {},
+                          vista.visualRect(vista.model()->index(2, 0)).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vista.isVisible(); }));
+        processaEventos();
+        EXPECT_EQ(lista().currentIndex(), 2);
+        EXPECT_TRUE(visualizar().isEnabled());
+        EXPECT_EQ(m_plataforma.paginas.size(), 3u);
+        EXPECT_TRUE(extrato().isVisible());
+        clica(extrato(), "BitBtn2");
+    }});
+    ASSERT_EQ(vistos.size(), 3u);
+    EXPECT_TRUE(vistos[0].first.startsWith("SEBASTIÃO")) << vistos[0].first.toStdString();
+    for (const auto& [nome, pagina] : vistos) {
+        SCOPED_TRACE(nome.toStdString());
+        EXPECT_TRUE(mesmosBytes(ferramenta({"cliente", nome.toStdString()}).pagina, pagina));
+    }
+    EXPECT_TRUE(m_plataforma.mensagens.empty());
+}
+
+// The statement window is a dialog of the main window: not modal, and marked on the X server
+// as transient for the main window, which makes the window manager keep it above that window
+// while it is open, however the main window is clicked.
+TEST_F(Extrato, StaysAboveTheMainWindowWithoutBlockingIt) {
+    geraDemo();
+    acessa({[&](JanelaPrincipal& janela) {
+        abre(janela);
+        EXPECT_EQ(extrato().windowType(), Qt::Dialog);
+        EXPECT_FALSE(extrato().isModal());
+        EXPECT_EQ(extrato().windowHandle()->transientParent(), janela.windowHandle());
+        EXPECT_EQ(transienteDe(extrato()), janela.winId());
+        // The main window's shortcuts still reach it from the statement.
+        escolhe(1);
+        m_plataforma.aoExibir(digitaPeriodo("01122026", "31122026"));
+        QTest::keyClick(&lista(), Qt::Key_I, Qt::ControlModifier);
+        EXPECT_EQ(m_plataforma.paginas.size(), 1u);
+        EXPECT_TRUE(extrato().isVisible());
+        clica(extrato(), "BitBtn2");
+    }});
 }
 
 TEST_F(Extrato, TwoClientsOfOneNameAndTheRemovedEntries) {

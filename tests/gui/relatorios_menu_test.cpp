@@ -140,7 +140,7 @@ class MenuRelatorios : public Relatorios {};
 TEST_F(MenuRelatorios, CancelaLeavesTheEventDateAsItWas) {
     geraDemo();
     acessa({[&](JanelaPrincipal& janela) {
-        janela.valores().DataEvento = "15/11/2026";
+        janela.defineDataEvento("15/11/2026");
         m_plataforma.aoExibir([](QWidget& dialogo) {
             digitaSobreTudo("01122026");
             tecla(Qt::Key_Return);
@@ -148,8 +148,7 @@ TEST_F(MenuRelatorios, CancelaLeavesTheEventDateAsItWas) {
             clica(dialogo, "BitBtn2");
         });
         QTest::keyClick(&janela, Qt::Key_E, Qt::ControlModifier);
-        EXPECT_EQ(janela.valores().DataEvento, "15/11/2026");
-        EXPECT_TRUE(janela.valores().Cancelado);
+        EXPECT_EQ(janela.dataEvento(), "15/11/2026");
         ativa(janela);
         // The movement report offers the same date and gives it up the same way.
         m_plataforma.aoExibir([](QWidget& dialogo) {
@@ -157,7 +156,7 @@ TEST_F(MenuRelatorios, CancelaLeavesTheEventDateAsItWas) {
             clica(dialogo, "BitBtn2");
         });
         escolheNoMenu(janela, "Relatriodomovimento1");
-        EXPECT_EQ(janela.valores().DataEvento, "15/11/2026");
+        EXPECT_EQ(janela.dataEvento(), "15/11/2026");
     }});
     EXPECT_TRUE(m_plataforma.paginas.empty());
     EXPECT_TRUE(m_plataforma.mensagens.empty());
@@ -172,7 +171,7 @@ TEST_F(MenuRelatorios, TheChosenDateBecomesTheEventDate) {
     acessa({[&](JanelaPrincipal& janela) {
         m_plataforma.aoExibir(digitaData("01122026"));
         escolheNoMenu(janela, "Relatriodomovimento1");
-        EXPECT_EQ(janela.valores().DataEvento, "01/12/2026");
+        EXPECT_EQ(janela.dataEvento(), "01/12/2026");
         ativa(janela);
         QTest::keyClick(&janela, Qt::Key_F, Qt::ControlModifier);
         pagina = paginaPrograma();

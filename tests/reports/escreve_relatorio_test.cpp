@@ -1,6 +1,7 @@
 // The reports' entry point: a request in; a refusal, or the body and the page, out.
 
 #include "common/cp1252.h"
+#include "common/texto.h"
 #include "data/parametros.h"
 #include "parametros_teste.h"
 #include "pasta_teste.h"
@@ -152,6 +153,37 @@ TEST_F(ExecutaRelatorio, NoPageLeavesThePreviousPageUntouched) {
     }
 }
 
+// The statement's list: every line of the client file, in alphabetical order, each name as
+// the file holds it with its account; a short line gives its account zero-filled.
+TEST_F(ExecutaRelatorio, ClientListHoldsEachNameWithItsAccountInAlphabeticalOrder) {
+    const auto cliente = [](const char* nome, std::string_view conta) {
+        std::string linha = deUtf8(nome);
+        linha.resize(40, ' ');
+        return linha + std::string(conta) + "\r\n";
+    };
+    testes::gravaTudo(m_pasta / "Veldra2.bin", cliente("ANTÔNIO GONÇALVES", "0104001000123456") +
+                                                   cliente("ÂNGELA", "0230013000999990") +
+                                                   cliente("ANTÔNIO GONÇALVES", "0001001000000017") +
+                                                   std::string("JOÃO\r\n"_w) +
+                                                   cliente("ÁLVARO", "01040010001234"));
+    const auto clientes = clientesDaLista(m_tabela);
+    ASSERT_TRUE(clientes);
+    std::vector<std::pair<std::string, std::string>> vistos;
+    for (const ClienteDaLista& c : *clientes) {
+        EXPECT_EQ(c.nome.size(), c.nome.starts_with("JO") ? 4u : 40u) << paraUtf8(c.nome);
+        vistos.emplace_back(paraUtf8(Apara(c.nome)), c.conta);
+    }
+    EXPECT_EQ(vistos, (std::vector<std::pair<std::string, std::string>>{
+                          {"ÁLVARO", "0104.001.00001234-0"},
+                          {"ÂNGELA", "0230.013.00099999-0"},
+                          {"ANTÔNIO GONÇALVES", "0104.001.00012345-6"},
+                          {"ANTÔNIO GONÇALVES", "0001.001.00000001-7"},
+                          {"JOÃO", "0000.000.00000000-0"},
+                      }));
+    fs::remove(m_pasta / "Veldra2.bin");
+    EXPECT_FALSE(clientesDaLista(m_tabela));
+}
+
 // The statement's check of the chosen name: a client of the file with that name, blanks
 // around both ignored, letter case not.
 TEST_F(ExecutaRelatorio, ClientExistsWhenTheFileHoldsTheName) {
@@ -235,7 +267,7 @@ struct CasoDatas {
 
 TEST(ErroNasDatas, EveryDateOfTheRequestMustBeARealDate) {
     const std::string ordem =
-        "A data final não pode ser maior que a data inicial !!!\rAltere a data Inicial.";
+        "A data final não pode ser menor que a data inicial !!!\rAltere a data Inicial.";
     const CasoDatas casos[] = {
         {TipoRelatorio::AGerarData, "05/01/2026", "", "", "", std::nullopt},
         {TipoRelatorio::AGerarData, "0501", "", "", "", std::nullopt},

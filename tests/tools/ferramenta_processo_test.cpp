@@ -211,6 +211,85 @@ TEST_F(FerramentaProcesso, PageOnAFullDisk) {
     EXPECT_EQ(depois.status, 0) << depois.erros;
 }
 
+// The CSV and the spreadsheet against every way a destination can refuse them: each time
+// status 1, a message naming the file, nothing of the report left behind (no work file) and an
+// earlier file of that name as it was; and the same command works once the fault is gone.
+TEST_F(FerramentaProcesso, CsvAndSpreadsheetThatCannotBeWritten) {
+    const fs::path pasta = m_saidas / "dados";
+    fs::create_directory(pasta);
+    struct Falha {
+        const char* nome;
+        std::function<fs::path(const fs::path&)> causa; // the file to ask for, given the good one
+        std::string motivo;
+        const char* verbo = "gravar";
+        bool comoNinguem = false; // root ignores permissions
+    };
+    const Falha falhas[] = {
+        {"pasta somente leitura",
+         [&](const fs::path& a) {
+             testes::permissoes(pasta, 0555);
+             return a;
+         },
+         "permissão negada", "gravar", true},
+        {"uma pasta no lugar",
+         [](const fs::path& a) {
+             fs::create_directory(a.string() + ".d");
+             return fs::path(a.string() + ".d");
+         },
+         "é uma pasta", "substituir"},
+        {"nome com tabulação", [](const fs::path& a) { return fs::path(a.string() + "\tx"); },
+         "nome de arquivo inválido"},
+    };
+    for (const char* opcao : {"--csv", "--xlsx"}) {
+        for (const auto& f : falhas) {
+            SCOPED_TRACE(std::string(opcao) + " " + f.nome);
+            const fs::path bom = pasta / (std::string("saida") + (opcao[2] == 'c' ? ".csv" : ".xlsx"));
+            testes::gravaTudo(bom, "anterior");
+            const fs::path pedido = f.causa(bom);
+            const auto antes = testes::retrato(pasta);
+            const auto s = roda({opcao, pedido.string(), "concluidos", "01/01/2026", "31/01/2026"},
+                                f.comoNinguem ? comoNinguem() : testes::OpcoesProcesso{});
+            testes::permissoes(pasta, 0755);
+            EXPECT_EQ(s.status, 1);
+            std::string visto = pedido.string();
+            if (const auto tab = visto.find('\t'); tab != std::string::npos) {
+                visto.replace(tab, 1, "<TAB>");
+            }
+            EXPECT_EQ(s.erros, "Não foi possível " + std::string(f.verbo) + " o arquivo " + visto + " (" +
+                                   f.motivo + ").\n");
+            EXPECT_EQ(testes::retrato(pasta), antes);
+            EXPECT_EQ(leTudo(bom), "anterior");
+            const auto depois = roda({opcao, bom.string(), "concluidos", "01/01/2026", "31/01/2026"});
+            EXPECT_EQ(depois.status, 0) << depois.erros;
+            EXPECT_NE(leTudo(bom), "anterior");
+            fs::remove_all(pedido);
+        }
+    }
+}
+
+TEST_F(FerramentaProcesso, CsvAndSpreadsheetOnAFullDisk) {
+    for (const char* opcao : {"--csv", "--xlsx"}) {
+        SCOPED_TRACE(opcao);
+        testes::DiscoCheio disco(m_saidas / (std::string("cheio") + (opcao + 2)));
+        const fs::path saida = disco.pasta() / "saida";
+        testes::gravaTudo(saida, "anterior");
+        disco.enche();
+        const std::vector<std::string> args = {opcao, saida.string(), "concluidos", "01/01/2026",
+                                               "31/01/2026"};
+        testes::OpcoesProcesso limite;
+        limite.limiteArquivo = disco.real() ? -1L : 16L;
+        const auto s = roda(args, limite);
+        disco.esvazia();
+        EXPECT_EQ(s.status, 1);
+        EXPECT_EQ(s.erros, "Não foi possível gravar o arquivo " + saida.string() + " (" +
+                               (disco.real() ? "disco cheio" : "arquivo grande demais") + ").\n");
+        EXPECT_EQ(leTudo(saida), "anterior");
+        EXPECT_EQ(std::distance(fs::directory_iterator(disco.pasta()), fs::directory_iterator()), 1);
+        const auto depois = roda(args);
+        EXPECT_EQ(depois.status, 0) << depois.erros;
+    }
+}
+
 TEST_F(FerramentaProcesso, StandardOutputOnAFullDisk) {
     testes::OpcoesProcesso cheia;
     cheia.saidaDiscoCheio = true;

@@ -168,7 +168,7 @@ TEST_F(Ferramenta, Status2ForAWrongCommandLine) {
     }
     EXPECT_TRUE(roda({"todos", "01/02/2026", "31/01/2026"})
                     .erros.starts_with(
-                        "A data final não pode ser maior que a data inicial !!!\nAltere a data Inicial.\n"));
+                        "A data final não pode ser menor que a data inicial !!!\nAltere a data Inicial.\n"));
     EXPECT_EQ(m_corpo.texto(), "");
 }
 
