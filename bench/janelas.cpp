@@ -134,6 +134,8 @@ const char* itemDoMenu(TipoRelatorio tipo) {
         return "Relatriodegrupos1";
     case TipoRelatorio::ArquivoGerado:
         return "Relatriodearquivogerado1";
+    case TipoRelatorio::ArquivoRetorno:
+        return "ArquivodeRetorno1";
     case TipoRelatorio::Log:
         return "RelatriodoltimoLOGgerado1";
     case TipoRelatorio::Lucro:

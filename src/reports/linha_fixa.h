@@ -21,7 +21,7 @@ public:
     char* fim() const { return m_p; }
 
     void texto(std::string_view t) {
-        std::memcpy(m_p, t.data(), t.size());
+        copia(m_p, t.data(), t.size());
         m_p += t.size();
     }
     void caractere(char c) { *m_p++ = c; }
@@ -30,7 +30,7 @@ public:
         if (t.size() >= largura) {
             std::memcpy(m_p, t.data(), largura);
         } else {
-            std::memcpy(m_p, t.data(), t.size());
+            copia(m_p, t.data(), t.size());
             std::memset(m_p + t.size(), ' ', largura - t.size());
         }
         m_p += largura;
@@ -41,7 +41,7 @@ public:
             std::memcpy(m_p, t.data(), largura);
         } else {
             std::memset(m_p, enchimento, largura - t.size());
-            std::memcpy(m_p + largura - t.size(), t.data(), t.size());
+            copia(m_p + largura - t.size(), t.data(), t.size());
         }
         m_p += largura;
     }
@@ -69,6 +69,12 @@ public:
     }
 
 private:
+    // An empty view may carry no pointer at all, which memcpy must not be given.
+    static void copia(char* destino, const char* origem, std::size_t n) {
+        if (n > 0)
+            std::memcpy(destino, origem, n);
+    }
+
     char* m_p;
 };
 

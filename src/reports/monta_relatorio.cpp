@@ -6,6 +6,7 @@
 #include "data/registros.h"
 #include "reports/a_gerar.h"
 #include "reports/arquivo_gerado.h"
+#include "reports/arquivo_retorno.h"
 #include "reports/cadastros.h"
 #include "reports/extrato_cliente.h"
 #include "reports/listagens.h"
@@ -51,6 +52,8 @@ DesfechoRelatorio montaAceito(const PedidoRelatorio& p, const Agora& agora, Cons
         return montaCadastro(c, Cadastro::Grupos);
     case TipoRelatorio::ArquivoGerado:
         return montaArquivoGerado(c, p.arquivo);
+    case TipoRelatorio::ArquivoRetorno:
+        return montaArquivoRetorno(c, p.arquivo);
     case TipoRelatorio::Log:
         return montaLogRetorno(c);
     case TipoRelatorio::Resumo:
@@ -105,6 +108,7 @@ InfoRelatorio infoRelatorio(const PedidoRelatorio& p, const TabelaParametros& ta
         e.push_back({std::string("Só os removidos"_w), p.removidos ? "Sim" : std::string("Não"_w)});
         break;
     case TipoRelatorio::ArquivoGerado:
+    case TipoRelatorio::ArquivoRetorno:
         e.push_back({"Arquivo", nomeParaMensagem(p.arquivo)});
         break;
     case TipoRelatorio::Resumo:

@@ -45,6 +45,8 @@ Relatórios:
   agencias                Agências
   grupos                  Grupos
   arquivo-gerado ARQUIVO  Arquivo Gerado (remessa FEBRABAN 150 posições)
+  arquivo-retorno ARQUIVO Arquivo de Retorno (retorno FEBRABAN 150 posições: respostas do
+                          banco, resumo por código e conferência do trailer)
   log                     Último LOG gerado
   lucro DE ATE            Lucro por Cliente
   resumo                  Resumo do convênio hoje: lançamentos a gerar, aguardando retorno,
@@ -85,6 +87,7 @@ constexpr Entrada kRelatorios[] = {
     {"agencias", TipoRelatorio::Agencias, 0},
     {"grupos", TipoRelatorio::Grupos, 0},
     {"arquivo-gerado", TipoRelatorio::ArquivoGerado, 1},
+    {"arquivo-retorno", TipoRelatorio::ArquivoRetorno, 1},
     {"log", TipoRelatorio::Log, 0},
     {"lucro", TipoRelatorio::Lucro, 2},
     {"resumo", TipoRelatorio::Resumo, 0},
@@ -179,7 +182,7 @@ std::variant<LinhaComando, ErroDeUso> leLinhaComando(const std::vector<std::stri
         p.data = deUtf8(resto[0]);
     } else if (p.tipo == TipoRelatorio::Cliente) {
         p.cliente = deUtf8(resto[0]);
-    } else if (p.tipo == TipoRelatorio::ArquivoGerado) {
+    } else if (p.tipo == TipoRelatorio::ArquivoGerado || p.tipo == TipoRelatorio::ArquivoRetorno) {
         p.arquivo = resto[0];
     }
     return linha;

@@ -4,7 +4,7 @@
 // Input, parts separated by 0x1E: the request (lines: the date of "Por Data" and "Movimento",
 // the start and end of the period, the client, today's date), Veldra1.bin, Veldra2.bin,
 // Veldra3.bin, Veldra5.bin (absent when the input ends before it), log.txt (likewise), a
-// remittance file.
+// remittance file (also read as a return file).
 // Rules, for every kind of report: no page without a message saying why; every body line is
 // one line of text (no control byte); the data files are left as they were; the page shows
 // no markup from the body. Where a report prints amounts and a total, the total is exactly
@@ -401,6 +401,21 @@ void verificaLog(const DesfechoRelatorio& d, std::string_view corpo, const Pasta
     }
 }
 
+// The return-file report of the remittance part counts its records: every line that is not
+// empty (tests/fuzz/fuzz_retorno.cpp checks the rest).
+void verificaRetorno(const DesfechoRelatorio& d, std::string_view corpo, const Pasta& pasta) {
+    VERIFICA(d.completo, "retorno sem página");
+    std::size_t registros = 0;
+    std::size_t respostas = 0;
+    for (const auto linha : fuzz::linhasDe(pasta.remessa)) {
+        registros += !linha.empty();
+        respostas += linha.starts_with('F');
+    }
+    const std::string esperada = "Registros no arquivo: " + std::to_string(registros) + ", dos quais " +
+                                 std::to_string(respostas) + " do tipo F.";
+    VERIFICA(corpo.find("\r\n" + esperada + "\r\n") != std::string_view::npos, visivel(corpo));
+}
+
 void verificaPagina(std::string_view corpo, const DesfechoRelatorio& d, TipoRelatorio tipo,
                     const Agora& agora) {
     const auto arquivoCorpo = noFuzz("relatorio.tmp");
@@ -422,7 +437,7 @@ constexpr TipoRelatorio kTipos[] = {
     TipoRelatorio::Concluidos,    TipoRelatorio::Rejeitados,  TipoRelatorio::Cliente,
     TipoRelatorio::Clientes,      TipoRelatorio::Agencias,    TipoRelatorio::Grupos,
     TipoRelatorio::ArquivoGerado, TipoRelatorio::Log,         TipoRelatorio::Lucro,
-    TipoRelatorio::Motivos,       TipoRelatorio::Resumo,
+    TipoRelatorio::Motivos,       TipoRelatorio::Resumo,      TipoRelatorio::ArquivoRetorno,
 };
 
 } // namespace
@@ -531,6 +546,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
                 verificaResumo(d, texto, pasta);
                 break;
             case TipoRelatorio::ArquivoGerado:
+                break;
+            case TipoRelatorio::ArquivoRetorno:
+                verificaRetorno(d, texto, pasta);
                 break;
             }
             verificaPagina(texto, d, tipo, agora);

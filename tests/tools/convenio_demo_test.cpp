@@ -9,6 +9,7 @@
 #include "data/parametros.h"
 #include "data/registros.h"
 #include "pasta_teste.h"
+#include "reports/escreve_relatorio.h"
 #include "reports/retorno.h"
 #include "tools/gerador.h"
 
@@ -319,6 +320,32 @@ TEST_P(ConvenioDemo, LogTellsTheProcessingOfThatReturnFile) {
     EXPECT_TRUE(total("Débitos no arquivo:"_w, f.detalhes.size(), totalEfetuados + totalRejeitados));
     EXPECT_TRUE(total("Débitos efetuados:"_w, efetuados, totalEfetuados));
     EXPECT_TRUE(total("Débitos rejeitados:"_w, rejeitados.size(), totalRejeitados));
+}
+
+// The return-file report on that file shows something on first use: debits made and refused,
+// numeric and letter codes with their texts, and a trailer that adds up.
+TEST_P(ConvenioDemo, ReturnFileReportShowsWhoPaidAndWhoDidNot) {
+    const Demo demo(GetParam());
+    ASSERT_EQ(demo.retornos.size(), 1u);
+    PedidoRelatorio pedido;
+    pedido.tipo = TipoRelatorio::ArquivoRetorno;
+    pedido.arquivo = demo.retornos[0];
+    CorpoEmTexto corpo;
+    const DesfechoRelatorio d = escreveCorpo(pedido, demo.parametros, {"07/12/2026", "14:05:33"}, corpo);
+    ASSERT_TRUE(d.completo);
+    const std::string texto = paraUtf8(corpo.texto());
+    EXPECT_NE(texto.find("Arquivo: Retorno "), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Conferência: o trailer confere com os registros do arquivo."), std::string::npos)
+        << texto;
+    EXPECT_EQ(texto.find("ATENÇÃO"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("\r\n00 "), std::string::npos) << texto;
+    EXPECT_NE(texto.find("  Débito efetuado com sucesso."), std::string::npos) << texto;
+    EXPECT_NE(texto.find("  Insuficiência de Fundos"), std::string::npos) << texto;
+    EXPECT_TRUE(texto.find("  Fora do prazo - data de validade do optante expirada") != std::string::npos ||
+                texto.find("  Optante não cadastrado/inexistente") != std::string::npos ||
+                texto.find("  Inclusão de optante não efetuada - prazo expirado") != std::string::npos)
+        << texto;
+    EXPECT_EQ(texto.find("desconhecido"), std::string::npos) << texto;
 }
 
 // Thirteen months of entries up to today: answered ones, refused ones with many codes (some
