@@ -175,6 +175,14 @@ TEST(LimitesGrandes, PeakMemoryOfEveryReportStaysBelow64MB) {
         {"rejeicoes", "01/10/2026", "30/11/2026"},
         {"resumo"},
     };
+    // Under the address sanitizer, freed blocks are held back for a while (256 MB by default)
+    // to catch late uses; a small hold keeps the measure about the program's own memory.
+    {
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        std::string opcoesAsan = asan != nullptr ? std::string(asan) + ":" : std::string();
+        opcoesAsan += "quarantine_size_mb=1:thread_local_quarantine_size_kb=64";
+        ::setenv("ASAN_OPTIONS", opcoesAsan.c_str(), 1);
+    }
     std::printf("%lu entries, %.0f MB in Veldra3.bin\n", static_cast<unsigned long>(opcoes.lancamentos),
                 static_cast<double>(fs::file_size(pasta / "Veldra3.bin")) / 1e6);
     for (const auto& args : relatorios) {
