@@ -134,10 +134,15 @@ const char* itemDoMenu(TipoRelatorio tipo) {
         return "Relatriodegrupos1";
     case TipoRelatorio::ArquivoGerado:
         return "Relatriodearquivogerado1";
+    case TipoRelatorio::ArquivoRetorno:
+        return "ArquivodeRetorno1";
     case TipoRelatorio::Log:
         return "RelatriodoltimoLOGgerado1";
     case TipoRelatorio::Lucro:
         return "LucroporCliente1";
+    case TipoRelatorio::Motivos: // not in the menu yet
+    case TipoRelatorio::Resumo:  // the main window's summary, not a menu command
+        break;
     }
     return "";
 }
@@ -225,6 +230,10 @@ int main(int argc, char** argv) {
     }
     auto* acao =
         principal.findChild<QAction*>(lista ? "RelatriodoslanamentosdeumCLIENTE1" : itemDoMenu(pedido.tipo));
+    if (acao == nullptr) {
+        std::fprintf(stderr, "relatório sem item no menu\n");
+        return 2;
+    }
     auto* clientes = extrato->findChild<QComboBox*>("Combo1");
 
     // Two runs to warm the caches, then the timed ones.

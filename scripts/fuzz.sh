@@ -3,7 +3,7 @@
 # sanitizers) in build-fuzz and runs one of them.
 #   scripts/fuzz.sh ALVO [SEGUNDOS] [opções do libFuzzer...]   roda ALVO (padrão: 600 s)
 #   scripts/fuzz.sh --junta ALVO                                 junta o corpus da rodada ao guardado
-# ALVO: linhas, texto, parametros, relatorios, pagina. The run starts from the saved inputs of
+# ALVO: linhas, texto, parametros, relatorios, pagina, retorno. The run starts from the saved inputs of
 # tests/fuzz/corpus/ALVO and grows a throwaway corpus in build-fuzz/corpus-ALVO; what breaks a
 # rule lands in build-fuzz/achados-ALVO. --junta adds to tests/fuzz/corpus/ALVO the inputs of
 # the run that reach code the saved ones do not (libFuzzer's -merge=1), then keeps at most 40

@@ -9,26 +9,10 @@ namespace veldra {
 
 namespace {
 
-// Eight ASCII digits in one 64-bit word (first digit in the lowest byte).
-bool saoOitoDigitos(std::uint64_t v) {
-    return ((v & 0xF0F0F0F0F0F0F0F0u) | (((v + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) ==
-           0x3333333333333333u;
-}
-
-std::uint64_t valorDeOitoDigitos(std::uint64_t v) {
-    v -= 0x3030303030303030u;
-    v = (v * 10) + (v >> 8);
-    return (((v & 0x000000FF000000FFu) * 0x000F424000000064u) +
-            (((v >> 16) & 0x000000FF000000FFu) * 0x0000271000000001u)) >>
-           32;
-}
-
 bool ehNegativo(std::string_view texto) {
     return !texto.empty() && (texto.front() == '-' || texto.back() == '-');
 }
 
-// 1.234,56 of a number of centavos of ten digits at most, built from the right into `fim`; the
-// start of the text.
 // The three digits of each number below 1000.
 constexpr auto kTresDigitos = [] {
     std::array<char, 3000> t{};
@@ -40,7 +24,9 @@ constexpr auto kTresDigitos = [] {
     return t;
 }();
 
-char* montaPositivo(char* fim, std::uint64_t valor) {
+} // namespace
+
+char* montaCentavos(char* fim, std::uint64_t valor) {
     char* p = fim - 3;
     std::memcpy(p, kTresDigitos.data() + valor % 100 * 3, 3);
     *p = ',';
@@ -52,37 +38,34 @@ char* montaPositivo(char* fim, std::uint64_t valor) {
         *p = '.';
         reais /= 1000;
     }
-    const char* primeiro = kTresDigitos.data() + reais * 3;
-    const std::size_t digitos = reais >= 100 ? 3 : reais >= 10 ? 2 : 1;
-    p -= digitos;
-    std::memcpy(p, primeiro + 3 - digitos, digitos);
-    return p;
+    // The first group without its leading zeros: three digits written, the zeros made blanks.
+    p -= 3;
+    std::memcpy(p, kTresDigitos.data() + reais * 3, 3);
+    const std::size_t zeros = reais >= 100 ? 0 : reais >= 10 ? 1 : 2;
+    for (std::size_t k = 0; k < zeros; ++k) {
+        p[k] = ' ';
+    }
+    return p + zeros;
 }
 
-} // namespace
+namespace {} // namespace
 
-void acrescentaFormataValor(std::string& saida, std::string_view texto, std::size_t largura) {
-    if constexpr (std::endian::native == std::endian::little) {
-        // The usual entry amount: ten digits, read eight at a time and written from a number.
-        if (texto.size() == 10) {
-            std::uint64_t oito = 0;
-            std::memcpy(&oito, texto.data(), 8);
-            const auto d8 = static_cast<unsigned char>(texto[8] - '0');
-            const auto d9 = static_cast<unsigned char>(texto[9] - '0');
-            if (saoOitoDigitos(oito) && d8 <= 9 && d9 <= 9) {
-                // Filled with blanks on the left up to the width, in one piece.
-                char montado[32];
-                char* const fim = montado + sizeof montado;
-                char* p = montaPositivo(fim, valorDeOitoDigitos(oito) * 100 + d8 * 10u + d9);
-                const auto m = static_cast<std::size_t>(fim - p);
-                if (m < largura && largura <= sizeof montado) {
-                    p -= largura - m;
-                    std::memset(p, ' ', largura - m);
-                }
-                saida.append(p, static_cast<std::size_t>(fim - p));
-                return;
-            }
+char* escreveFormataValor(char* destino, std::string_view texto, std::size_t largura) {
+    // What a text of `tamanho` bytes becomes at `destino`: filled with blanks up to `largura`.
+    const auto copia = [&](const char* montado, std::size_t tamanho) {
+        if (tamanho < largura) {
+            std::memset(destino, ' ', largura - tamanho);
+            destino += largura - tamanho;
         }
+        std::memcpy(destino, montado, tamanho);
+        return destino + tamanho;
+    };
+    // The usual entry amount: ten digits, written from their number.
+    if (std::uint64_t valor = 0; dezDigitos(texto, valor)) {
+        char montado[16];
+        char* const fim = montado + sizeof montado;
+        const char* p = montaCentavos(fim, valor);
+        return copia(p, static_cast<std::size_t>(fim - p));
     }
     // The digits of the amount, leading zeros dropped wherever they stand; more than 20 of
     // them are shown as they are.
@@ -106,17 +89,18 @@ void acrescentaFormataValor(std::string& saida, std::string_view texto, std::siz
     if (n > 20) {
         const std::size_t tamanho = n + (negativo ? 1 : 0);
         if (tamanho < largura) {
-            saida.append(largura - tamanho, ' ');
+            std::memset(destino, ' ', largura - tamanho);
+            destino += largura - tamanho;
         }
         for (std::size_t i = primeiro; i < texto.size(); ++i) {
             if (texto[i] >= '0' && texto[i] <= '9') {
-                saida.push_back(texto[i]);
+                *destino++ = texto[i];
             }
         }
         if (negativo) {
-            saida.push_back('-');
+            *destino++ = '-';
         }
-        return;
+        return destino;
     }
     // Built from the right: two cents digits, the comma, then the integer digits with a "."
     // before every third one.
@@ -143,11 +127,14 @@ void acrescentaFormataValor(std::string& saida, std::string_view texto, std::siz
             ++grupo;
         }
     }
-    const auto m = static_cast<std::size_t>(fim - p);
-    if (m < largura) {
-        saida.append(largura - m, ' ');
-    }
-    saida.append(p, m);
+    return copia(p, static_cast<std::size_t>(fim - p));
+}
+
+void acrescentaFormataValor(std::string& saida, std::string_view texto, std::size_t largura) {
+    const std::size_t antes = saida.size();
+    saida.resize(antes + largura + 2 * texto.size() + 8);
+    char* fim = escreveFormataValor(saida.data() + antes, texto, largura);
+    saida.resize(static_cast<std::size_t>(fim - saida.data()));
 }
 
 std::string FormataValor(std::string_view texto) {
@@ -157,19 +144,10 @@ std::string FormataValor(std::string_view texto) {
 }
 
 Centavos valorEmCentavos(std::string_view texto) {
-    if constexpr (std::endian::native == std::endian::little) {
-        // The usual entry amount: ten digits, read eight at a time.
-        if (texto.size() == 10) {
-            std::uint64_t oito = 0;
-            std::memcpy(&oito, texto.data(), 8);
-            const auto d8 = static_cast<unsigned char>(texto[8] - '0');
-            const auto d9 = static_cast<unsigned char>(texto[9] - '0');
-            if (saoOitoDigitos(oito) && d8 <= 9 && d9 <= 9) {
-                return static_cast<Centavos>(valorDeOitoDigitos(oito) * 100 + d8 * 10u + d9);
-            }
-        }
-    }
     std::uint64_t valor = 0;
+    if (dezDigitos(texto, valor)) {
+        return static_cast<Centavos>(valor);
+    }
     if (texto.size() <= 18) {
         // Eighteen digits cannot overflow: the common path, without checks.
         for (const char c : texto) {

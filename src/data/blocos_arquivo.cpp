@@ -120,6 +120,7 @@ public:
     }
 
     bool alterado() const override { return m_protecao->alterado.load(std::memory_order_relaxed); }
+    const std::atomic<bool>* sinalAlterado() const override { return &m_protecao->alterado; }
     int codigoErro() const override { return m_codigoErro; }
 
 private:

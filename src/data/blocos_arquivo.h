@@ -6,6 +6,7 @@
 
 #include "common/erro.h"
 
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -23,6 +24,9 @@ public:
     // Whether the file was cut short by another program while it was being read: the bytes
     // read since then are zeros and must not be used.
     virtual bool alterado() const { return false; }
+    // The flag behind alterado(), for a reader that tests it on every line without a call;
+    // nothing when the file cannot be cut short under the reader.
+    virtual const std::atomic<bool>* sinalAlterado() const { return nullptr; }
 
     // The system error of a failed read, 0 when none.
     virtual int codigoErro() const = 0;

@@ -9,7 +9,8 @@
 namespace veldra {
 
 LeitorLinhas::LeitorLinhas(std::filesystem::path arquivo, std::unique_ptr<BlocosArquivo> blocos)
-    : m_arquivo(std::move(arquivo)), m_blocos(std::move(blocos)) {}
+    : m_arquivo(std::move(arquivo)), m_blocos(std::move(blocos)), m_sinalAlterado(m_blocos->sinalAlterado()) {
+}
 
 Resultado<LeitorLinhas> LeitorLinhas::abre(const std::filesystem::path& arquivo, std::size_t tamanhoBloco) {
     auto blocos = BlocosArquivo::abre(arquivo, tamanhoBloco);
@@ -47,25 +48,13 @@ Erro LeitorLinhas::erroLinhaCortada() const {
                             std::string(" caracteres e não pode ser lida. Corrija ou apague essa linha."_w));
 }
 
-bool LeitorLinhas::entrega(std::string_view& linha, std::string_view texto) {
-    if (!texto.empty() && texto.back() == '\r') {
-        texto.remove_suffix(1);
-    }
-    if (texto.size() > m_limite) {
-        texto = texto.substr(0, m_limite);
-        m_linhaCortada = true;
-    }
-    linha = texto;
-    ++m_numeroLinha;
-    if (m_andamento != nullptr && (m_numeroLinha & 0x3FFF) == 0) {
-        const std::uint64_t noBloco =
-            m_pos != nullptr ? static_cast<std::uint64_t>(m_pos - m_inicioBloco) : 0;
-        m_andamento->defineLidos(m_antesDoBloco + noBloco);
-        if (m_andamento->cancelado()) {
-            m_cancelado = true;
-            m_falhou = true;
-            return false;
-        }
+bool LeitorLinhas::informaAndamento() {
+    const std::uint64_t noBloco = m_pos != nullptr ? static_cast<std::uint64_t>(m_pos - m_inicioBloco) : 0;
+    m_andamento->defineLidos(m_antesDoBloco + noBloco);
+    if (m_andamento->cancelado()) {
+        m_cancelado = true;
+        m_falhou = true;
+        return false;
     }
     return true;
 }
@@ -82,8 +71,7 @@ void LeitorLinhas::guarda(const char* inicio, const char* fim) {
     m_emCurso = true;
 }
 
-bool LeitorLinhas::proxima(std::string_view& linha) {
-    m_linhaCortada = false;
+bool LeitorLinhas::proximaAlemDoBloco(std::string_view& linha) {
     if (m_partidaEntregue) {
         m_partida.clear();
         m_emCurso = false;

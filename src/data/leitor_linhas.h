@@ -8,7 +8,9 @@
 #include "data/andamento.h"
 #include "data/blocos_arquivo.h"
 
+#include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,7 +20,7 @@ namespace veldra {
 
 class LeitorLinhas final {
 public:
-    static constexpr std::size_t kTamanhoBloco = std::size_t{16} << 20;
+    static constexpr std::size_t kTamanhoBloco = std::size_t{8} << 20;
 
     // `tamanhoBloco` bounds the memory the reader keeps resident (smaller in the tests).
     static Resultado<LeitorLinhas> abre(const std::filesystem::path& arquivo,
@@ -36,8 +38,23 @@ public:
     Erro erroLinhaCortada() const;
 
     // The next line without its line end; false at the end of the file or on a failure
-    // (then falhou() is true and erro() holds it).
-    bool proxima(std::string_view& linha);
+    // (then falhou() is true and erro() holds it). (Inline: the reports read every line of
+    // files of millions of lines; the usual line, whole in the current block, takes the first
+    // branch.)
+    bool proxima(std::string_view& linha) {
+        m_linhaCortada = false;
+        if (!m_partidaEntregue && !m_emCurso && m_pos != m_fim) {
+            const auto* lf =
+                static_cast<const char*>(std::memchr(m_pos, '\n', static_cast<std::size_t>(m_fim - m_pos)));
+            if (lf != nullptr &&
+                !(m_sinalAlterado != nullptr && m_sinalAlterado->load(std::memory_order_relaxed))) {
+                const char* inicio = m_pos;
+                m_pos = lf + 1;
+                return entrega(linha, std::string_view(inicio, static_cast<std::size_t>(lf - inicio)));
+            }
+        }
+        return proximaAlemDoBloco(linha);
+    }
 
     // Tells `andamento` how far the reading has gone, every few thousand lines, and stops the
     // reading as a failure (erro(): "Operação cancelada.") once it is cancelled.
@@ -52,11 +69,31 @@ public:
 
 private:
     LeitorLinhas(std::filesystem::path arquivo, std::unique_ptr<BlocosArquivo> blocos);
-    bool entrega(std::string_view& linha, std::string_view texto);
+    // Every other case of proxima: a line that goes on into the next block, the end of a
+    // block, of the file, a failure.
+    bool proximaAlemDoBloco(std::string_view& linha);
+    bool entrega(std::string_view& linha, std::string_view texto) {
+        if (!texto.empty() && texto.back() == '\r') {
+            texto.remove_suffix(1);
+        }
+        if (texto.size() > m_limite) {
+            texto = texto.substr(0, m_limite);
+            m_linhaCortada = true;
+        }
+        linha = texto;
+        ++m_numeroLinha;
+        if (m_andamento != nullptr && (m_numeroLinha & 0x3FFF) == 0) {
+            return informaAndamento();
+        }
+        return true;
+    }
+    // Tells the progress and stops the reading once it is cancelled: false then.
+    bool informaAndamento();
     void guarda(const char* inicio, const char* fim);
 
     std::filesystem::path m_arquivo;
     std::unique_ptr<BlocosArquivo> m_blocos;
+    const std::atomic<bool>* m_sinalAlterado = nullptr;
     const char* m_pos = nullptr; // unread part of the current block
     const char* m_fim = nullptr;
     std::string m_partida;  // a line that began in an earlier block (its first m_limite bytes)

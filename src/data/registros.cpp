@@ -2,21 +2,23 @@
 
 #include "common/texto.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace veldra {
 
 namespace {
 
-// ZerosEsquerda into a place of `largura` characters.
+// ZerosEsquerda into a place of `largura` characters. The field of a short line is an empty
+// view without bytes (a null pointer), which memcpy must not be given even for no bytes.
 void zerosEsquerdaEm(char* destino, std::string_view texto, std::size_t largura) {
-    if (texto.size() >= largura) {
-        std::memcpy(destino, texto.data(), largura);
-        return;
-    }
-    const std::size_t falta = largura - texto.size();
+    const std::size_t copiados = std::min(texto.size(), largura);
+    const std::size_t falta = largura - copiados;
     std::memset(destino, '0', falta);
-    std::memcpy(destino + falta, texto.data(), texto.size());
+    // An empty field of a short line may be a view of nothing, which memcpy must not be given.
+    if (copiados > 0) {
+        std::memcpy(destino + falta, texto.data(), copiados);
+    }
 }
 
 } // namespace

@@ -78,16 +78,17 @@ public:
     LayoutTodos()
         : LayoutAGerar("NOME DO CLIENTE               CONTA               DATA                 VALOR") {}
     void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
-        std::string& saida = corpo.abreLinha();
-        acrescentaAlinhaEsquerda(saida, v[0].texto, 30);
-        saida.append(v[1].texto);
-        saida.push_back(' ');
-        acrescentaZerosEsquerda(saida, v[2].texto, 10);
-        saida.push_back(' ');
-        acrescentaFormataValor(saida, v[3].texto, 15);
-        saida.push_back(' ');
-        saida.append(v[4].texto);
-        corpo.fechaLinha();
+        LinhaFixa l = corpo.abreLinha(30 + v[1].texto.size() + 1 + 10 + 1 +
+                                      LinhaFixa::maximoValor(v[3].texto.size(), 15) + 1 + v[4].texto.size());
+        l.esquerda(v[0].texto, 30);
+        l.texto(v[1].texto);
+        l.caractere(' ');
+        l.direita(v[2].texto, 10, '0');
+        l.caractere(' ');
+        l.valor(v[3].texto, 15);
+        l.caractere(' ');
+        l.texto(v[4].texto);
+        corpo.fechaLinha(l);
     }
 };
 

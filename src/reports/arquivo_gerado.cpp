@@ -2,6 +2,7 @@
 
 #include "common/texto.h"
 #include "reports/formato_texto.h"
+#include "reports/leiaute_febraban.h"
 #include "reports/pecas.h"
 
 namespace veldra {
@@ -16,7 +17,7 @@ constexpr ColunaRelatorio kColunas[] = {
 };
 
 // The header record's fields, as the body shows them.
-enum Cabecalho { Servico, Empresa, Convenio, GeradoEm, Sequencia, kCabecalho };
+enum Cabecalho { Servico, Empresa, Convenio, GeradoEm, Sequencia, Versao, kCabecalho };
 // The trailer's.
 enum Trailer { Registros, Total, kTrailer };
 
@@ -34,18 +35,21 @@ public:
         saida.assign("Arquivo gerado em: ").append(c[GeradoEm].valor.texto);
         saida.append("             Sequência de arquivo: "_w).append(c[Sequencia].valor.texto);
         corpo.linha(saida);
+        if (versaoDe(c[Versao].valor.texto) == VersaoLeiaute::Desconhecida) {
+            corpo.linha(std::string("ATENÇÃO: "_w).append(notaVersaoDesconhecida(c[Versao].valor.texto)));
+        }
         corpo.linha(regua('-', 80));
         corpo.linha("NOME DO CLIENTE                   AGEN OPE CONTA   DV   DT MOVTO      VALOR");
         corpo.linha(regua('-', 80));
     }
     void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
-        std::string& saida = corpo.abreLinha();
-        saida.append(v[0].texto).append(" ").append(v[1].texto).append(" ").append(v[2].texto);
+        std::string saida(v[0].texto);
+        saida.append(" ").append(v[1].texto).append(" ").append(v[2].texto);
         saida.push_back(' ');
         acrescentaFormataValor(saida, v[3].texto, 10);
-        corpo.fechaLinha();
-        corpo.abreLinha().append("Identificador: ").append(v[4].texto);
-        corpo.fechaLinha();
+        corpo.linha(saida);
+        saida.assign("Identificador: ").append(v[4].texto);
+        corpo.linha(saida);
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&, std::span<const ItemRelatorio> i) const override {
         corpo.linha(regua('=', 80));
@@ -57,13 +61,6 @@ public:
 };
 
 const LayoutArquivoGerado kLayout;
-
-// day/month/year of a date written yyyymmdd from column `inicio`, each part as far as the line
-// reaches.
-void dataAaaammdd(std::string& saida, std::string_view l, std::size_t inicio) {
-    saida.assign(Campo(l, inicio + 6, 2)).append("/").append(Campo(l, inicio + 4, 2)).append("/");
-    saida.append(Campo(l, inicio, 4));
-}
 
 } // namespace
 
@@ -80,32 +77,38 @@ DesfechoRelatorio montaArquivoGerado(Construcao& c, const std::filesystem::path&
             emTabela = true;
         }
     };
+    // The debits are read at the columns of the version their header names.
+    VersaoLeiaute versao = VersaoLeiaute::V04;
     std::string data;
     std::string conta;
     std::string_view l;
     while (leitor->proxima(l)) {
         if (l.starts_with('A')) {
-            dataAaaammdd(data, l, 66);
+            versao = versaoDoCabecalho(l);
+            data.clear();
+            acrescentaDataDoRegistro(data, Campo(l, 66, 8));
             const ItemRelatorio cabecalho[kCabecalho] = {
                 {"Serviço"_w, TipoCampo::Texto, Valor::deTexto(Campo(l, 82, 17))},
                 {"Empresa", TipoCampo::Texto, Valor::deTexto(Campo(l, 23, 20))},
                 {"Convênio CAIXA"_w, TipoCampo::Codigo, Valor::deTexto(Campo(l, 3, 6))},
                 {"Gerado em", TipoCampo::Data, Valor::deData(data, chaveDaData(data).value_or(0))},
                 {"Sequência de arquivo"_w, TipoCampo::Codigo, Valor::deTexto(Campo(l, 74, 6))},
+                {"Versão do leiaute"_w, TipoCampo::Codigo, Valor::deTexto(textoDaVersao(l))},
             };
             c.saida.tabela({"Débitos"_w, kColunas, &kLayout, cabecalho});
             emTabela = true;
         } else if (l.starts_with('E')) {
             semCabecalho();
-            dataAaaammdd(data, l, 45);
-            conta = FormataConta(Campo(l, 27, 16));
-            const std::string_view valor = Campo(l, 53, 15);
+            const RegistroDebito e = RegistroDebito::ler(l, versao);
+            data.clear();
+            acrescentaDataDoRegistro(data, e.data);
+            conta = contaDoDebito(l, versao);
             const Valor valores[] = {
-                Valor::deTexto(Campo(l, 70, 35)),
+                Valor::deTexto(e.nome),
                 Valor::deTexto(conta),
                 Valor::deData(data, chaveDaData(data).value_or(0)),
-                Valor::deDinheiro(valor, valorEmCentavos(valor)),
-                Valor::deTexto(Campo(l, 2, 25)),
+                Valor::deDinheiro(e.valor, valorEmCentavos(e.valor)),
+                Valor::deTexto(e.identificacaoEmpresa),
             };
             c.saida.linha(valores);
         } else if (l.starts_with('Z')) {

@@ -44,14 +44,14 @@ public:
         corpo.linha(regua('_', m_forma.largura));
     }
     void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
-        std::string& saida = corpo.abreLinha();
+        std::string saida;
         switch (m_forma.cadastro) {
         case Cadastro::Clientes:
             // Name (30), account, two blanks, group; then the client's identification code.
             acrescentaAlinhaEsquerda(saida, v[0].texto, 30);
             saida.append(v[1].texto).append("  ").append(v[2].texto);
-            corpo.fechaLinha();
-            corpo.abreLinha().append("Código: "_w).append(v[3].texto);
+            corpo.linha(saida);
+            saida.assign("Código: "_w).append(v[3].texto);
             break;
         case Cadastro::Agencias:
             acrescentaAlinhaEsquerda(saida, v[0].texto, 32);
@@ -62,7 +62,7 @@ public:
             saida.append(v[1].texto);
             break;
         }
-        corpo.fechaLinha();
+        corpo.linha(saida);
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&,
                std::span<const ItemRelatorio> itens) const override {

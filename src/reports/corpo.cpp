@@ -3,11 +3,16 @@
 #include "data/descritor.h"
 #include "data/gravacao.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace veldra {
 
@@ -15,9 +20,21 @@ namespace {
 
 constexpr std::size_t kLimiteArquivo = std::size_t{1} << 20;
 
-// Sixteen bytes tested at once (the compiler turns the lanes into SIMD instructions where the
-// machine has them): whether one of them is below 0x20 or is 0x7F.
+// Sixteen bytes tested at once: whether one of them is below 0x20 or is 0x7F.
+#if defined(__SSE2__)
+constexpr std::size_t kBloco = 16;
+
+bool temControle(const char* dezesseis) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dezesseis));
+    // min(b, 0x1F) == b exactly when b <= 0x1F.
+    const __m128i abaixo = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1F)), bytes);
+    const __m128i del = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F));
+    return _mm_movemask_epi8(_mm_or_si128(abaixo, del)) != 0;
+}
+#else
+// Elsewhere the compiler turns the lanes into the machine's SIMD instructions, if it has any.
 using Bloco = unsigned char __attribute__((vector_size(16)));
+constexpr std::size_t kBloco = sizeof(Bloco);
 
 bool temControle(const char* dezesseis) {
     Bloco bytes;
@@ -27,11 +44,12 @@ bool temControle(const char* dezesseis) {
     std::memcpy(metades, &controles, sizeof metades);
     return (metades[0] | metades[1]) != 0;
 }
+#endif
 
 } // namespace
 
 void CorpoRelatorio::trocaControles(char* texto, std::size_t tamanho) {
-    constexpr std::size_t bloco = sizeof(Bloco);
+    constexpr std::size_t bloco = kBloco;
     std::size_t i = 0;
     if (tamanho >= bloco) {
         while (i + bloco <= tamanho && !temControle(texto + i)) {
@@ -53,18 +71,28 @@ void CorpoRelatorio::trocaControles(char* texto, std::size_t tamanho) {
     }
 }
 
+void CorpoRelatorio::cresce(std::size_t bytes) {
+    // A line longer than the room left: the buffer grows to hold it (a line of a few megabytes
+    // from a data file is cut to its first kLimiteLinha bytes before it gets here).
+    const std::size_t capacidade = std::max(m_capacidade * 2, m_usado + bytes + kFolga);
+    std::unique_ptr<char[]> dados(new char[capacidade]);
+    std::memcpy(dados.get(), m_dados.get(), m_usado);
+    m_dados = std::move(dados);
+    m_capacidade = capacidade;
+}
+
 void CorpoRelatorio::descarrega() {
-    if (m_buffer.empty()) {
+    if (m_usado == 0) {
         return;
     }
     if (!m_erro) {
-        auto r = grava(m_buffer);
+        auto r = grava(std::string_view(m_dados.get(), m_usado));
         if (!r) {
             m_erro = r.erro();
         }
         m_gravou = true;
     }
-    m_buffer.clear();
+    m_usado = 0;
 }
 
 Resultado<void> CorpoRelatorio::conclui() {

@@ -9,8 +9,10 @@
 // read from a data file ends a report line early or moves its columns in a terminal.
 
 #include "common/erro.h"
+#include "reports/linha_fixa.h"
 
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -21,49 +23,47 @@ namespace veldra {
 
 class CorpoRelatorio {
 public:
-    explicit CorpoRelatorio(std::size_t limite) : m_limite(limite) { m_buffer.reserve(limite + 256); }
+    explicit CorpoRelatorio(std::size_t limite)
+        : m_limite(limite), m_capacidade(limite + kFolga), m_dados(new char[m_capacidade]) {}
     virtual ~CorpoRelatorio() = default;
     CorpoRelatorio(const CorpoRelatorio&) = delete;
     CorpoRelatorio& operator=(const CorpoRelatorio&) = delete;
 
     void linha(std::string_view texto) {
-        const std::size_t inicio = m_buffer.size();
-        m_buffer.append(texto);
-        trocaControles(m_buffer.data() + inicio, texto.size());
-        m_buffer.append("\r\n", 2);
-        if (m_buffer.size() >= m_limite) {
-            descarrega();
-        }
+        garante(texto.size() + 2);
+        char* inicio = m_dados.get() + m_usado;
+        std::memcpy(inicio, texto.data(), texto.size());
+        trocaControles(inicio, texto.size());
+        termina(texto.size());
     }
 
-    // A line built in place, without a copy: the text appended to the string abreLinha hands
-    // out, then fechaLinha, which treats it as linha() treats its text. Nothing else writes
+    // A line written in place, without a copy (reports/linha_fixa.h): it may take up to
+    // `maximo` bytes; fechaLinha then treats it as linha() treats its text. Nothing else writes
     // between the two.
-    std::string& abreLinha() {
-        m_inicioLinha = m_buffer.size();
-        return m_buffer;
+    LinhaFixa abreLinha(std::size_t maximo) {
+        garante(maximo + 2);
+        return LinhaFixa(m_dados.get() + m_usado);
     }
-    void fechaLinha() {
-        trocaControles(m_buffer.data() + m_inicioLinha, m_buffer.size() - m_inicioLinha);
-        m_buffer.append("\r\n", 2);
-        if (m_buffer.size() >= m_limite) {
-            descarrega();
-        }
+    void fechaLinha(const LinhaFixa& escrita) {
+        char* inicio = m_dados.get() + m_usado;
+        const auto tamanho = static_cast<std::size_t>(escrita.fim() - inicio);
+        trocaControles(inicio, tamanho);
+        termina(tamanho);
     }
 
     // A line its writer knows to hold no control byte (every value it took was cleaned).
     void linhaSemControles(std::string_view texto) {
-        m_buffer.append(texto);
-        m_buffer.append("\r\n", 2);
-        if (m_buffer.size() >= m_limite) {
-            descarrega();
-        }
+        garante(texto.size() + 2);
+        std::memcpy(m_dados.get() + m_usado, texto.data(), texto.size());
+        termina(texto.size());
     }
 
     // Bytes as they are, no line end added, nothing changed (a file that is not text).
     void brutos(std::string_view bytes) {
-        m_buffer.append(bytes);
-        if (m_buffer.size() >= m_limite) {
+        garante(bytes.size());
+        std::memcpy(m_dados.get() + m_usado, bytes.data(), bytes.size());
+        m_usado += bytes.size();
+        if (m_usado >= m_limite) {
             descarrega();
         }
     }
@@ -71,7 +71,7 @@ public:
     // Hands what is still buffered to the destination; the first failure of any write.
     Resultado<void> conclui();
     // Drops what is still buffered (a report that stopped with an error).
-    void descarta() { m_buffer.clear(); }
+    void descarta() { m_usado = 0; }
     // Whether part of the body has already reached the destination.
     bool jaGravou() const { return m_gravou; }
 
@@ -80,14 +80,35 @@ protected:
     virtual Resultado<void> grava(std::string_view bytes) = 0;
 
 private:
+    // Room beyond the limit, for the line that crosses it.
+    static constexpr std::size_t kFolga = std::size_t{64} << 10;
+
     // Control bytes written as blanks, in place; sixteen bytes are tested at a time, since most
     // lines hold none.
     static void trocaControles(char* texto, std::size_t tamanho);
+    // Room for `bytes` more.
+    void garante(std::size_t bytes) {
+        if (m_usado + bytes > m_capacidade) {
+            cresce(bytes);
+        }
+    }
+    void cresce(std::size_t bytes);
+    // The line of `tamanho` bytes at the end of the buffer ends there, with CR LF.
+    void termina(std::size_t tamanho) {
+        char* fim = m_dados.get() + m_usado + tamanho;
+        fim[0] = '\r';
+        fim[1] = '\n';
+        m_usado += tamanho + 2;
+        if (m_usado >= m_limite) {
+            descarrega();
+        }
+    }
     void descarrega();
 
-    std::string m_buffer;
-    std::size_t m_inicioLinha = 0;
     std::size_t m_limite;
+    std::size_t m_capacidade;
+    std::unique_ptr<char[]> m_dados;
+    std::size_t m_usado = 0;
     bool m_gravou = false;
     std::optional<Erro> m_erro;
 };

@@ -28,7 +28,9 @@ DesfechoRelatorio escreveSaidas(const PedidoRelatorio& pedido, const TabelaParam
                                 const Agora& agora, std::span<SaidaEmArquivo* const> saidas,
                                 Andamento* andamento) {
     SaidasRelatorio todas(std::vector<SaidaRelatorio*>(saidas.begin(), saidas.end()));
-    DesfechoRelatorio d = montaRelatorio(pedido, tabela, agora, todas, andamento);
+    // One output takes the rows straight, without the call of the fan-out per row.
+    SaidaRelatorio& destino = saidas.size() == 1 ? static_cast<SaidaRelatorio&>(*saidas[0]) : todas;
+    DesfechoRelatorio d = montaRelatorio(pedido, tabela, agora, destino, andamento);
     if (!d.completo) {
         return d;
     }

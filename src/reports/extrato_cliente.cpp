@@ -75,16 +75,18 @@ public:
         corpo.linha(regua('_', 75));
     }
     void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
-        std::string& saida = corpo.abreLinha();
-        acrescentaAlinhaEsquerda(saida, v[0].texto, 26);
-        saida.append(v[1].texto);
-        saida.append("  ");
-        acrescentaFormataValor(saida, v[2].texto, 11);
-        saida.push_back(' ');
-        acrescentaAlinhaDireita(saida, v[3].texto, 10);
-        saida.push_back(' ');
-        saida.append(v[4].texto);
-        corpo.fechaLinha();
+        LinhaFixa l =
+            corpo.abreLinha(26 + v[1].texto.size() + 2 + LinhaFixa::maximoValor(v[2].texto.size(), 11) + 1 +
+                            10 + 1 + v[4].texto.size());
+        l.esquerda(v[0].texto, 26);
+        l.texto(v[1].texto);
+        l.texto("  ");
+        l.valor(v[2].texto, 11);
+        l.caractere(' ');
+        l.direita(v[3].texto, 10);
+        l.caractere(' ');
+        l.texto(v[4].texto);
+        corpo.fechaLinha(l);
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&,
                std::span<const ItemRelatorio> itens) const override {

@@ -39,18 +39,21 @@ public:
         corpo.linha(regua('_', 80));
     }
     void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
-        std::string& saida = corpo.abreLinha();
-        acrescentaAlinhaEsquerda(saida, v[0].texto, 30);
-        saida.append(v[1].texto);
-        saida.append("  ");
-        acrescentaFormataValor(saida, v[2].texto, 11);
-        saida.push_back(' ');
-        saida.append(v[3].texto);
+        const std::size_t motivo = m_comMotivo ? v[5].texto.size() + 1 : 0;
+        LinhaFixa l =
+            corpo.abreLinha(30 + v[1].texto.size() + 2 + LinhaFixa::maximoValor(v[2].texto.size(), 11) + 1 +
+                            v[3].texto.size() + motivo);
+        l.esquerda(v[0].texto, 30);
+        l.texto(v[1].texto);
+        l.texto("  ");
+        l.valor(v[2].texto, 11);
+        l.caractere(' ');
+        l.texto(v[3].texto);
         if (m_comMotivo) {
-            saida.push_back(' ');
-            saida.append(v[5].texto);
+            l.caractere(' ');
+            l.texto(v[5].texto);
         }
-        corpo.fechaLinha();
+        corpo.fechaLinha(l);
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&,
                std::span<const ItemRelatorio> itens) const override {

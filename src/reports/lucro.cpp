@@ -119,12 +119,11 @@ Centavos pendente(const Totais& t) {
 // The name (40 characters as stored) followed by the four money columns (wider where an
 // amount does not fit its 15 columns).
 void escreveLinha(std::string_view nome, std::span<const Valor> totais, CorpoRelatorio& corpo) {
-    std::string& saida = corpo.abreLinha();
-    saida.append(nome);
+    std::string saida(nome);
     for (const Valor& t : totais) {
         acrescentaTotal(saida, t.numero, 15);
     }
-    corpo.fechaLinha();
+    corpo.linha(saida);
 }
 
 class LayoutLucro final : public LayoutTexto {
@@ -168,8 +167,9 @@ DesfechoRelatorio montaLucro(Construcao& c, const Periodo& periodo) {
     if (!intervalo) {
         return DesfechoRelatorio::interrompido(std::string(kSemPeriodo));
     }
-    const std::string titulo =
-        std::string("VELDRA 9 - Relatório de lucro de "_w).append(c.parametros.nomeConvenio());
+    // Built from a named text: clang 14 crashes on a std::string made straight from "..."_w here.
+    constexpr std::string_view kTitulo = "VELDRA 9 - Relatório de lucro de "_w;
+    const std::string titulo = std::string(kTitulo).append(c.parametros.nomeConvenio());
     auto leitor = c.abreDados(kArquivoLancamentos);
     if (!leitor) {
         return falhou(leitor.erro());

@@ -6,11 +6,14 @@
 #include "data/registros.h"
 #include "reports/a_gerar.h"
 #include "reports/arquivo_gerado.h"
+#include "reports/arquivo_retorno.h"
 #include "reports/cadastros.h"
 #include "reports/extrato_cliente.h"
 #include "reports/listagens.h"
 #include "reports/lucro.h"
 #include "reports/movimento.h"
+#include "reports/rejeicoes.h"
+#include "reports/resumo.h"
 #include "reports/retorno.h"
 
 namespace veldra {
@@ -37,6 +40,8 @@ DesfechoRelatorio montaAceito(const PedidoRelatorio& p, const Agora& agora, Cons
         return montaListagem(c, Listagem::Concluidos, periodo);
     case TipoRelatorio::Rejeitados:
         return montaListagem(c, Listagem::Rejeitados, periodo);
+    case TipoRelatorio::Motivos:
+        return montaRejeicoes(c, periodo);
     case TipoRelatorio::Cliente:
         return montaExtratoCliente(c, p.cliente, p.removidos);
     case TipoRelatorio::Clientes:
@@ -47,8 +52,12 @@ DesfechoRelatorio montaAceito(const PedidoRelatorio& p, const Agora& agora, Cons
         return montaCadastro(c, Cadastro::Grupos);
     case TipoRelatorio::ArquivoGerado:
         return montaArquivoGerado(c, p.arquivo);
+    case TipoRelatorio::ArquivoRetorno:
+        return montaArquivoRetorno(c, p.arquivo);
     case TipoRelatorio::Log:
         return montaLogRetorno(c);
+    case TipoRelatorio::Resumo:
+        return montaResumo(c, lerData(agora.data).value_or(Data{1, 1, 1}));
     case TipoRelatorio::Lucro:
         break;
     }
@@ -99,7 +108,11 @@ InfoRelatorio infoRelatorio(const PedidoRelatorio& p, const TabelaParametros& ta
         e.push_back({std::string("Só os removidos"_w), p.removidos ? "Sim" : std::string("Não"_w)});
         break;
     case TipoRelatorio::ArquivoGerado:
+    case TipoRelatorio::ArquivoRetorno:
         e.push_back({"Arquivo", nomeParaMensagem(p.arquivo)});
+        break;
+    case TipoRelatorio::Resumo:
+        e.push_back({"Data", agora.data});
         break;
     default:
         if (usaPeriodo(p.tipo)) {

@@ -120,14 +120,15 @@ void escreveCabecalhoDeConvenio(CorpoRelatorio& corpo, const InfoRelatorio& info
 
 void escreveDetalheDoDia(CorpoRelatorio& corpo, const Valor& nome, const Valor& conta, const Valor& valor,
                          const Valor& letra) {
-    std::string& saida = corpo.abreLinha();
-    acrescentaAlinhaEsquerda(saida, nome.texto, 30);
-    saida.append(conta.texto);
-    saida.append("  ");
-    acrescentaFormataValor(saida, valor.texto, 15);
-    saida.push_back(' ');
-    saida.append(letra.texto);
-    corpo.fechaLinha();
+    LinhaFixa l = corpo.abreLinha(30 + conta.texto.size() + 2 +
+                                  LinhaFixa::maximoValor(valor.texto.size(), 15) + 1 + letra.texto.size());
+    l.esquerda(nome.texto, 30);
+    l.texto(conta.texto);
+    l.texto("  ");
+    l.valor(valor.texto, 15);
+    l.caractere(' ');
+    l.texto(letra.texto);
+    corpo.fechaLinha(l);
 }
 
 Resultado<LeitorLinhas> abreDados(const TabelaParametros& parametros, std::string_view nome) {

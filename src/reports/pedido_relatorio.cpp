@@ -20,6 +20,7 @@ bool usaPeriodo(TipoRelatorio tipo) {
     case TipoRelatorio::Removidos:
     case TipoRelatorio::Concluidos:
     case TipoRelatorio::Rejeitados:
+    case TipoRelatorio::Motivos:
     case TipoRelatorio::Lucro:
         return true;
     default:

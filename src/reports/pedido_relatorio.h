@@ -16,21 +16,24 @@
 namespace veldra {
 
 enum class TipoRelatorio {
-    AGerarData,    // "Arquivo a ser Gerado - Por Data"
-    AGerarTodos,   // "Arquivo a ser Gerado - Todos"
-    Pendentes,     // "Lançamentos Pendentes"
-    Movimento,     // "Movimento"
-    Todos,         // "Todos lançamentos"
-    Removidos,     // "Todos os lançamentos ( Removidos )"
-    Concluidos,    // "Lançamentos Concluídos"
-    Rejeitados,    // "Lançamentos Rejeitados"
-    Cliente,       // the client statement
-    Clientes,      // "Clientes"
-    Agencias,      // "Agências"
-    Grupos,        // "Grupos"
-    ArquivoGerado, // "Arquivo Gerado"
-    Log,           // "Último LOG gerado"
-    Lucro,         // "Lucro por Cliente"
+    AGerarData,     // "Arquivo a ser Gerado - Por Data"
+    AGerarTodos,    // "Arquivo a ser Gerado - Todos"
+    Pendentes,      // "Lançamentos Pendentes"
+    Movimento,      // "Movimento"
+    Todos,          // "Todos lançamentos"
+    Removidos,      // "Todos os lançamentos ( Removidos )"
+    Concluidos,     // "Lançamentos Concluídos"
+    Rejeitados,     // "Lançamentos Rejeitados"
+    Motivos,        // "Rejeições por Motivo"
+    Cliente,        // the client statement
+    Clientes,       // "Clientes"
+    Agencias,       // "Agências"
+    Grupos,         // "Grupos"
+    ArquivoGerado,  // "Arquivo Gerado"
+    ArquivoRetorno, // "Arquivo de Retorno"
+    Log,            // "Último LOG gerado"
+    Lucro,          // "Lucro por Cliente"
+    Resumo,         // the agreement's summary, as of today
 };
 
 // Only the inputs of the chosen report are read.
@@ -40,7 +43,7 @@ struct PedidoRelatorio {
     // (CompletaData with the year of "now"). Movimento: the date as the dialog hands it back
     // (dd/mm/yyyy), compared with the entries' dates as text.
     std::string data;
-    // The period reports (Pendentes, Todos, Removidos, Concluidos, Rejeitados, Lucro): the
+    // The period reports (Pendentes, Todos, Removidos, Concluidos, Rejeitados, Motivos, Lucro): the
     // texts of the date-range dialog (dd/mm/yyyy); both empty when it was closed without OK.
     std::string de;
     std::string ate;
@@ -48,7 +51,7 @@ struct PedidoRelatorio {
     // ignored), and whether the removed entries (Veldra5.bin) are listed instead of Veldra3.bin.
     std::string cliente;
     bool removidos = false;
-    // ArquivoGerado: the remittance file chosen.
+    // ArquivoGerado, ArquivoRetorno: the remittance or return file chosen.
     std::filesystem::path arquivo;
     // AGerarTodos: the main window's DataEvento, printed in the summary; empty: today.
     std::string dataEvento;

@@ -119,6 +119,33 @@ constexpr std::array<std::string_view, 101> kOcorrencias = {
     "Código DOC Favorecido Inválido"_w,                       // 100
 };
 
+// CAIXA's alphanumeric return codes, in code order.
+struct CodigoLetra {
+    std::string_view codigo;
+    std::string_view texto;
+};
+constexpr CodigoLetra kCodigosLetra[] = {
+    {"AA", "Inclusão de optante não efetuada - cadastro rejeitado pelo cliente"_w},
+    {"AB", "Inclusão de optante não efetuada - prazo expirado"_w},
+    {"AD", "Código DOC Favorecido Inválido"_w},
+    {"B1", "Bloqueio de cadastro solicitado pelo cliente"_w},
+    {"C1", "Insuficiência de Fundos - Conta salário com portabilidade"_w},
+    {"D1", "Desbloqueio de cadastro solicitado pelo cliente"_w},
+    {"DP", "Débito/crédito valor parcial"_w},
+    {"F2", "Fora do prazo - Data de remessa x Vencimento"_w},
+    {"F3", "Fora do prazo - Data de remessa x Vencimento"_w},
+    {"F4", "Fora do prazo - data de validade do optante expirada"_w},
+    {"FP", "Fora do prazo - Cadastro do optante x Vencimento"_w},
+    {"HE", "Tipo de Serviço Inválido para o Contrato"_w},
+    {"L1", "Optante não cadastrado/inexistente"_w},
+    {"LD", "Versão leiaute incompatível p/ tipo cadastrado no compromisso"_w},
+    {"R1", "Operação/Tipo de conta não ativada para o compromisso"_w},
+};
+
+bool ehDigito(char c) {
+    return c >= '0' && c <= '9';
+}
+
 } // namespace
 
 std::string_view textoOcorrencia(std::string_view codigo, ModoConvenio modo, std::string& buffer) {
@@ -145,6 +172,25 @@ std::string_view textoOcorrencia(std::string_view codigo, ModoConvenio modo, std
     buffer.assign(" Cód. de ocorrência desconhecido ("_w);
     buffer.append(temDigito ? SoNumeros(codigo) : std::string("999"));
     buffer.push_back(')');
+    return buffer;
+}
+
+std::string_view motivoDoRetorno(std::string_view codigo, ModoConvenio modo, std::string& buffer) {
+    if (codigo.size() == 2 && ehDigito(codigo[0]) && ehDigito(codigo[1])) {
+        const auto numero = static_cast<std::size_t>((codigo[0] - '0') * 10 + (codigo[1] - '0'));
+        if (numero == 0 || !kOcorrencias[numero].empty()) {
+            return Apara(textoOcorrencia(codigo, modo, buffer));
+        }
+    } else if (codigo == "BD") {
+        return textoOcorrencia(codigo, modo, buffer);
+    } else {
+        for (const auto& c : kCodigosLetra) {
+            if (c.codigo == codigo) {
+                return c.texto;
+            }
+        }
+    }
+    buffer.assign("Cód. de ocorrência desconhecido ("_w).append(codigo).append(")");
     return buffer;
 }
 

@@ -19,6 +19,18 @@ void acrescentaMensagemRetorno(std::string& linha, std::string_view codigo, Modo
 // `buffer` where the text is made for the code.
 std::string_view textoOcorrencia(std::string_view codigo, ModoConvenio modo, std::string& buffer);
 
+// The text of the return code of a bank's answer (an F record of a return file), as the
+// return-file report shows it, without blanks around it: two digits through the table above
+// (00 by the kind of agreement), "BD" as above, CAIXA's letter codes ("AB", "F4", "L1"...)
+// through their own table, and any other code "Cód. de ocorrência desconhecido (XX)" with the
+// code as written. A view of a table's text, or of `buffer`.
+std::string_view motivoDoRetorno(std::string_view codigo, ModoConvenio modo, std::string& buffer);
+// Whether a return code says the debit (or the credit) was made: "00", as the entries' status
+// reads it (Lançamentos Concluídos).
+inline bool retornoEfetuado(std::string_view codigo) {
+    return codigo == "00";
+}
+
 // "Último LOG gerado": the lines of log.txt as they are.
 DesfechoRelatorio montaLogRetorno(Construcao& c);
 

@@ -11,6 +11,8 @@
 #include "tools/log_retorno.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -170,6 +172,19 @@ std::vector<std::string> arquivoFebraban(TipoArquivo tipo, const Remessa& remess
     return linhas;
 }
 
+// Noon of the day, local time, as a file date.
+fs::file_time_type meioDia(const Data& dia) {
+    std::tm local{};
+    local.tm_year = dia.ano - 1900;
+    local.tm_mon = dia.mes - 1;
+    local.tm_mday = dia.dia;
+    local.tm_hour = 12;
+    local.tm_isdst = -1;
+    const auto instante = std::chrono::system_clock::from_time_t(std::mktime(&local));
+    return std::chrono::time_point_cast<fs::file_time_type::duration>(
+        std::chrono::file_clock::from_sys(instante));
+}
+
 std::vector<std::string> linhasLancamentos(const std::vector<Lancamento>& lancamentos,
                                            std::uint64_t primeira) {
     std::vector<std::string> linhas;
@@ -225,6 +240,13 @@ Resultado<void> geraConvenioDemo(const fs::path& pasta, std::string_view textoPa
         if (auto r = gravaLinhas(arquivo.caminho, arquivo.linhas); !r) {
             return r;
         }
+    }
+    // The log was written when the return was processed: its file date says so, as it would
+    // on the agreement's machine.
+    std::error_code ec;
+    fs::last_write_time(pasta / "seguranc" / "log.txt", meioDia(*respondida.retorno), ec);
+    if (ec) {
+        return Erro::doSistema(Erro::Tipo::Gravar, pasta / "seguranc" / "log.txt", ec.value());
     }
     return {};
 }

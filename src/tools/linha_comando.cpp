@@ -37,14 +37,22 @@ Relatórios:
   removidos DE ATE        Todos os lançamentos ( Removidos )
   concluidos DE ATE       Lançamentos Concluídos
   rejeitados DE ATE       Lançamentos Rejeitados
+  rejeicoes DE ATE        Rejeições por Motivo: os rejeitados por código de retorno e os
+                          clientes com duas ou mais rejeições no período
   cliente NOME [--removidos]
                           Lançamentos de um Cliente (só os removidos com --removidos)
   clientes                Clientes
   agencias                Agências
   grupos                  Grupos
   arquivo-gerado ARQUIVO  Arquivo Gerado (remessa FEBRABAN 150 posições)
+  arquivo-retorno ARQUIVO Arquivo de Retorno (retorno FEBRABAN 150 posições: respostas do
+                          banco, resumo por código e conferência do trailer)
   log                     Último LOG gerado
   lucro DE ATE            Lucro por Cliente
+  resumo                  Resumo do convênio hoje: lançamentos a gerar, aguardando retorno,
+                          pagos (creditados) e rejeitados, removidos, última remessa e último
+                          retorno, pagos e rejeitados dos últimos 12 meses e as maiores
+                          rejeições dos últimos 90 dias. Com --csv, as situações.
 
 DATA, DE e ATE no formato DD/MM/AAAA (ou DDMMAAAA). A DATA de a-gerar-data pode vir incompleta
 (DDMM, DD/MM, DDMMAA, DD/MM/AA) e é completada como no programa, com o ano atual quando falta.
@@ -73,13 +81,16 @@ constexpr Entrada kRelatorios[] = {
     {"removidos", TipoRelatorio::Removidos, 2},
     {"concluidos", TipoRelatorio::Concluidos, 2},
     {"rejeitados", TipoRelatorio::Rejeitados, 2},
+    {"rejeicoes", TipoRelatorio::Motivos, 2},
     {"cliente", TipoRelatorio::Cliente, 1},
     {"clientes", TipoRelatorio::Clientes, 0},
     {"agencias", TipoRelatorio::Agencias, 0},
     {"grupos", TipoRelatorio::Grupos, 0},
     {"arquivo-gerado", TipoRelatorio::ArquivoGerado, 1},
+    {"arquivo-retorno", TipoRelatorio::ArquivoRetorno, 1},
     {"log", TipoRelatorio::Log, 0},
     {"lucro", TipoRelatorio::Lucro, 2},
+    {"resumo", TipoRelatorio::Resumo, 0},
 };
 
 // A date argument as dd/mm/yyyy: blanks around it are ignored, and d/m/yyyy and ddmmyyyy are
@@ -171,7 +182,7 @@ std::variant<LinhaComando, ErroDeUso> leLinhaComando(const std::vector<std::stri
         p.data = deUtf8(resto[0]);
     } else if (p.tipo == TipoRelatorio::Cliente) {
         p.cliente = deUtf8(resto[0]);
-    } else if (p.tipo == TipoRelatorio::ArquivoGerado) {
+    } else if (p.tipo == TipoRelatorio::ArquivoGerado || p.tipo == TipoRelatorio::ArquivoRetorno) {
         p.arquivo = resto[0];
     }
     return linha;

@@ -10,38 +10,11 @@ namespace veldra::gerador {
 
 namespace {
 
-struct Ocorrencia {
-    std::string_view codigo;
-    std::string_view texto;
-};
-// CAIXA's letter codes, with the texts the bank publishes.
-constexpr Ocorrencia kOcorrenciasCaixa[] = {
-    {"AA", "Inclusão de optante não efetuada - cadastro rejeitado pelo cliente"_w},
-    {"AB", "Inclusão de optante não efetuada - prazo expirado"_w},
-    {"AD", "Código DOC Favorecido Inválido"_w},
-    {"B1", "Bloqueio de cadastro solicitado pelo cliente"_w},
-    {"C1", "Insuficiência de Fundos - Conta salário com portabilidade"_w},
-    {"DP", "Débito/crédito valor parcial"_w},
-    {"D1", "Desbloqueio de cadastro solicitado pelo cliente"_w},
-    {"FP", "Fora do prazo - Cadastro do optante x Vencimento"_w},
-    {"F2", "Fora do prazo - Data de remessa x Vencimento"_w},
-    {"F3", "Fora do prazo - Data de remessa x Vencimento"_w},
-    {"F4", "Fora do prazo - data de validade do optante expirada"_w},
-    {"HE", "Tipo de Serviço Inválido para o Contrato"_w},
-    {"LD", "Versão leiaute incompatível p/ tipo cadastrado no compromisso"_w},
-    {"L1", "Optante não cadastrado/inexistente"_w},
-    {"R1", "Operação/Tipo de conta não ativada para o compromisso"_w},
-};
-
-// The text of a return code: CAIXA's published text for its letter codes, the program's own
-// table (MensagemRetorno) for the others.
+// The text of a return code, as the return-file report gives it: CAIXA's own for its letter
+// codes, the program's table for the others.
 std::string textoOcorrencia(std::string_view codigo) {
-    for (const auto& o : kOcorrenciasCaixa) {
-        if (o.codigo == codigo) {
-            return std::string(o.texto);
-        }
-    }
-    return MensagemRetorno(codigo, ModoConvenio::Debito);
+    std::string buffer;
+    return std::string(motivoDoRetorno(codigo, ModoConvenio::Debito, buffer));
 }
 
 // A count and an amount under a label: "Débitos efetuados:        11   R$     1.800,00".

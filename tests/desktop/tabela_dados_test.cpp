@@ -2,7 +2,11 @@
 // to accents or case, the sums over what is shown, the copy a spreadsheet takes as columns.
 
 #include "common/cp1252.h"
+#include "data/parametros.h"
 #include "desktop/tabela_dados.h"
+#include "parametros_teste.h"
+#include "pasta_teste.h"
+#include "reports/monta_relatorio.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -144,6 +148,46 @@ TEST(TabelaDados, CopyIsTabSeparatedWithTheHeader) {
     EXPECT_EQ(paraUtf8(t.copia(linhas)), "Nome\tConta\tValor\tData\n"
                                          "ANTÔNIO GONÇALVES\t3100.001.00010004-4\t10000,00\t30/09/2026\n"
                                          "angela bragança\t0230.013.00010009-9\t-7,00\t5/1/2026\n");
+}
+
+// A report of several tables, some of them empty, gives the window a tab per table with what
+// stands above and under it: the return-file report of a remittance chosen by mistake.
+TEST(DadosRelatorio, EveryTableOfAReportEvenAnEmptyOne) {
+    testes::PastaTeste pasta("dados-retorno");
+    pasta.escreve("Veldra1.bin", testes::parametrosCompletos(pasta.caminho()));
+    TabelaParametros parametros;
+    ASSERT_TRUE(carregaParametros(parametros, pasta.caminho()));
+    const auto registro = [](std::string s) {
+        s.resize(150, ' ');
+        return s + "\r\n";
+    };
+    pasta.escreve("REM.rem",
+                  registro("A1123456110001        EMPRESA             104CAIXA               "
+                           "2026120900012404DEB AUTOMAT") +
+                      registro("ECLI-0001                 0104001000123456  20261210000000000001500") +
+                      registro("Z000003"
+                               "00000000000001500"));
+    PedidoRelatorio pedido;
+    pedido.tipo = TipoRelatorio::ArquivoRetorno;
+    pedido.arquivo = pasta / "REM.rem";
+    DadosRelatorio dados;
+    ASSERT_TRUE(montaRelatorio(pedido, parametros, {"07/12/2026", "14:05:33"}, dados).completo);
+    dados.conclui();
+    ASSERT_EQ(dados.quantas(), 4u);
+    EXPECT_EQ(dados.tabela(0).total(), 0u);
+    EXPECT_EQ(dados.tabela(0).colunas().size(), 6u);
+    const auto& itens = dados.tabela(0).itens();
+    ASSERT_GE(itens.size(), 2u);
+    EXPECT_EQ(itens[0], (std::pair<std::string, std::string>{"Arquivo", "Remessa"}));
+    EXPECT_EQ(paraUtf8(itens[9].second),
+              "este arquivo é uma remessa, não um retorno: não traz as respostas do banco.");
+    EXPECT_EQ(itens.back(), (std::pair<std::string, std::string>{"Valor total", "0,00"}));
+    EXPECT_EQ(dados.tabela(1).total(), 0u);
+    EXPECT_EQ(dados.tabela(2).total(), 3u); // A, E, Z
+    EXPECT_EQ(coluna(dados.tabela(2), 0), (V{"A", "E", "Z"}));
+    ASSERT_EQ(dados.tabela(3).total(), 1u);
+    EXPECT_EQ(dados.tabela(3).texto(0, 4), "Confere");
+    EXPECT_EQ(dados.tabela(3).texto(0, 3), "15,00");
 }
 
 } // namespace

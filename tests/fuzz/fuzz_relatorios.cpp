@@ -4,7 +4,7 @@
 // Input, parts separated by 0x1E: the request (lines: the date of "Por Data" and "Movimento",
 // the start and end of the period, the client, today's date), Veldra1.bin, Veldra2.bin,
 // Veldra3.bin, Veldra5.bin (absent when the input ends before it), log.txt (likewise), a
-// remittance file.
+// remittance file (also read as a return file).
 // Rules, for every kind of report: no page without a message saying why; every body line is
 // one line of text (no control byte); the data files are left as they were; the page shows
 // no markup from the body. Where a report prints amounts and a total, the total is exactly
@@ -281,6 +281,104 @@ void verificaLucro(const PedidoRelatorio& p, const DesfechoRelatorio& d, std::st
              visivel(linhaTotal));
 }
 
+// A number or an amount of a line of the summary, from column `inicio` (0-based) for `largura`
+// characters (to the end of the line when npos), without the blanks around it.
+std::string_view campoDoResumo(std::string_view linha, std::size_t inicio, std::size_t largura) {
+    VERIFICA(linha.size() > inicio, visivel(linha));
+    return Apara(linha.substr(inicio, largura));
+}
+
+// The summary is whole when every date of Veldra3.bin reads; then its total holds every line of
+// the file and every amount, its four groups add up to that total, and the removed entries are
+// the lines of Veldra5.bin.
+void verificaResumo(const DesfechoRelatorio& d, std::string_view corpo, const Pasta& pasta) {
+    std::uint64_t linhas = 0;
+    Centavos total = 0;
+    bool erroDeData = false;
+    bool semSaturar = true; // no amount so large that a sum of them could reach the 64-bit limits
+    for (const auto linha : fuzz::linhasDe(pasta.lancamentos)) {
+        if (!pecas::chaveDaData(RegLancamento::kData.de(linha))) {
+            erroDeData = true;
+            break;
+        }
+        ++linhas;
+        const Centavos valor = valorEmCentavos(RegLancamento::kValor.de(linha));
+        semSaturar = semSaturar && valor > -(Centavos{1} << 40) && valor < (Centavos{1} << 40);
+        total = somaSaturada(total, valor);
+    }
+    VERIFICA(d.completo == !erroDeData, "página e erro de data");
+    if (!d.completo) {
+        return;
+    }
+    const auto l = linhasDoCorpo(corpo);
+    // The last remittance and the log, a rule, the head and a rule, the four groups, a rule, the
+    // total, the removed entries.
+    VERIFICA(l.size() > 11 && l[10].starts_with("Total de Veldra3.bin"), visivel(corpo));
+    std::uint64_t somaGrupos = 0;
+    Centavos valorGrupos = 0;
+    for (std::size_t i = 5; i < 9; ++i) {
+        somaGrupos += std::stoull(std::string(campoDoResumo(l[i], 48, 16)));
+        valorGrupos =
+            somaSaturada(valorGrupos, valorEmCentavos(campoDoResumo(l[i], 64, std::string_view::npos)));
+    }
+    VERIFICA(std::to_string(linhas) == campoDoResumo(l[10], 48, 16), visivel(l[10]));
+    VERIFICA(somaGrupos == linhas, visivel(corpo));
+    VERIFICA(formataCentavos(total) == campoDoResumo(l[10], 64, std::string_view::npos), visivel(l[10]));
+    const std::size_t removidos = pasta.temRemovidos ? fuzz::linhasDe(pasta.removidos).size() : 0;
+    VERIFICA(std::to_string(removidos) == campoDoResumo(l[11], 48, 16), visivel(l[11]));
+    if (semSaturar) {
+        VERIFICA(valorGrupos == total, visivel(corpo));
+    }
+}
+
+// "Rejeições por Motivo": the count and the total of its first table are those of the rejected
+// listing of the period, and its rows add up to them.
+void verificaMotivos(const PedidoRelatorio& p, const DesfechoRelatorio& d, std::string_view corpo,
+                     const Pasta& pasta) {
+    const auto intervalo = pecas::lePeriodo({p.de, p.ate});
+    if (!intervalo) {
+        VERIFICA(!d.completo, "página sem período");
+        return;
+    }
+    std::uint64_t contagem = 0;
+    Centavos total = 0;
+    bool erroDeData = false;
+    for (const auto linha : fuzz::linhasDe(pasta.lancamentos)) {
+        const RegLancamento reg = RegLancamento::ler(linha);
+        if (reg.situacao() != Situacao::Rejeitado) {
+            continue;
+        }
+        const auto chave = pecas::chaveDaData(reg.data);
+        if (!chave) {
+            erroDeData = true;
+            break;
+        }
+        if (intervalo->contem(*chave)) {
+            ++contagem;
+            total = somaSaturada(total, reg.centavos());
+        }
+    }
+    VERIFICA(d.completo == !erroDeData, "página e erro de data");
+    if (!d.completo) {
+        return;
+    }
+    const auto l = linhasDoCorpo(corpo);
+    VERIFICA(l.size() >= 3, visivel(corpo));
+    if (contagem == 0) {
+        VERIFICA(l[2] == pecas::kSemLancamentos, visivel(corpo));
+        return;
+    }
+    std::size_t i = 2;
+    std::uint64_t somaLinhas = 0;
+    for (; i < l.size() && !l[i].starts_with("____"); ++i) {
+        somaLinhas += std::stoull(std::string(campoDoResumo(l[i], 56, 8)));
+    }
+    VERIFICA(i + 2 < l.size(), visivel(corpo));
+    VERIFICA(somaLinhas == contagem, visivel(corpo));
+    VERIFICA(l[i + 1] == std::to_string(contagem) + std::string(pecas::kLancamentosPonto), visivel(l[i + 1]));
+    VERIFICA(l[i + 2] == "Total  R$ " + formataCentavos(total), visivel(l[i + 2]));
+}
+
 void verificaCadastro(const PedidoRelatorio& p, const DesfechoRelatorio& d, std::string_view corpo,
                       const Pasta& pasta) {
     VERIFICA(d.completo, "cadastro sem página");
@@ -301,6 +399,21 @@ void verificaLog(const DesfechoRelatorio& d, std::string_view corpo, const Pasta
     if (d.completo) {
         VERIFICA(linhasDoCorpo(corpo).size() == fuzz::linhasDe(pasta.log).size(), visivel(corpo));
     }
+}
+
+// The return-file report of the remittance part counts its records: every line that is not
+// empty (tests/fuzz/fuzz_retorno.cpp checks the rest).
+void verificaRetorno(const DesfechoRelatorio& d, std::string_view corpo, const Pasta& pasta) {
+    VERIFICA(d.completo, "retorno sem página");
+    std::size_t registros = 0;
+    std::size_t respostas = 0;
+    for (const auto linha : fuzz::linhasDe(pasta.remessa)) {
+        registros += !linha.empty();
+        respostas += linha.starts_with('F');
+    }
+    const std::string esperada = "Registros no arquivo: " + std::to_string(registros) + ", dos quais " +
+                                 std::to_string(respostas) + " do tipo F.";
+    VERIFICA(corpo.find("\r\n" + esperada + "\r\n") != std::string_view::npos, visivel(corpo));
 }
 
 void verificaPagina(std::string_view corpo, const DesfechoRelatorio& d, TipoRelatorio tipo,
@@ -324,6 +437,7 @@ constexpr TipoRelatorio kTipos[] = {
     TipoRelatorio::Concluidos,    TipoRelatorio::Rejeitados,  TipoRelatorio::Cliente,
     TipoRelatorio::Clientes,      TipoRelatorio::Agencias,    TipoRelatorio::Grupos,
     TipoRelatorio::ArquivoGerado, TipoRelatorio::Log,         TipoRelatorio::Lucro,
+    TipoRelatorio::Motivos,       TipoRelatorio::Resumo,      TipoRelatorio::ArquivoRetorno,
 };
 
 } // namespace
@@ -425,7 +539,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
             case TipoRelatorio::Lucro:
                 verificaLucro(pedido, d, texto, pasta);
                 break;
+            case TipoRelatorio::Motivos:
+                verificaMotivos(pedido, d, texto, pasta);
+                break;
+            case TipoRelatorio::Resumo:
+                verificaResumo(d, texto, pasta);
+                break;
             case TipoRelatorio::ArquivoGerado:
+                break;
+            case TipoRelatorio::ArquivoRetorno:
+                verificaRetorno(d, texto, pasta);
                 break;
             }
             verificaPagina(texto, d, tipo, agora);

@@ -15,6 +15,10 @@ RAIZ = pathlib.Path(__file__).resolve().parent
 CASOS = RAIZ.parent / "reports" / "cases"
 
 
+# The files of a golden case that are not its data.
+NAO_DADOS = {"comando", "README", "Veldra1.bin"}
+
+
 def grava(alvo, nome, dados):
     pasta = RAIZ / "corpus" / alvo
     pasta.mkdir(parents=True, exist_ok=True)
@@ -96,6 +100,41 @@ def main():
           b"\x01" + SEP.join(b"V%02d" % i for i in range(1, 31)) + SEP + b"99:GRUPO01\r\n98:0001X")
     grava("parametros", "tabela-sem-18",
           b"\x01" + SEP.join(b"V%02d" % i if i != 18 else b"" for i in range(1, 31)) + SEP + b"")
+
+    # retorno: the agreement byte (even: debit, odd: payroll), then a FEBRABAN 150 file: the
+    # golden cases' return and remittance files, and files made to break the reading.
+    for caso in sorted(CASOS.glob("arquivo-*")):
+        for arquivo in sorted(p for p in caso.rglob("*") if p.is_file() and p.name not in NAO_DADOS
+                              and not p.name.startswith("expected")):
+            folha = b"FOLHA" in (le(caso / "Veldra1.bin") or b"")
+            grava("retorno", "caso-" + caso.name, (b"\x01" if folha else b"\x00") + arquivo.read_bytes())
+
+    def registro(texto):
+        return texto.ljust(150)[:150]
+
+    def cabecalho(codigo=b"2", versao=b"04"):
+        return registro(b"A" + codigo + b"654321000001".ljust(20) + b"DOCES DA VOVO LTDA".ljust(20) + b"104" +
+                        b"CAIXA".ljust(20) + b"20261112000123" + versao + b"DEB AUTOMAT")
+
+    def resposta(codigo, valor, v08=False):
+        banco = b"00000000001000123456" if v08 else b"001000123456  "
+        return registro(b"F" + b"CLI0000001".ljust(25) + b"3100" + banco + b"20261013" + valor.rjust(15, b"0") +
+                        codigo + b"JOAO DA CONCEICAO")
+
+    def trailer(registros, total):
+        return registro(b"Z" + registros.rjust(6, b"0") + total.rjust(17, b"0"))
+
+    crlf = b"\r\n"
+    grava("retorno", "vazio", b"\x00")
+    grava("retorno", "versoes-trocadas", b"\x00" + crlf.join([
+        cabecalho(versao=b"08"), resposta(b"AB", b"1234", True), cabecalho(versao=b"05"), resposta(b"05", b"99"),
+        cabecalho(versao=b"  "), resposta(b"bd", b"1"), trailer(b"7", b"1334"), trailer(b"9", b"0"),
+        b"J000123", b"", b"X0104AGENCIA CENTRO"]))
+    grava("retorno", "remessa-por-engano", b"\x01" + crlf.join([
+        cabecalho(b"1"), b"E" + resposta(b"03", b"2500")[1:], trailer(b"3", b"2500")]) + crlf)
+    grava("retorno", "so-cr-e-sem-fim", b"\x00" + cabecalho() + b"\r" + resposta(b"00", b"10") + b"\r" +
+          crlf + resposta(b"05", b"-000000000012345")[:69])
+    grava("retorno", "bytes", b"\x02" + bytes(range(256)) + crlf + b"F\x00\x1e\xff" * 40)
 
     # pagina: variant byte, the title, then the body.
     grava("pagina", "relatorio", b"\x00" + b"VELDRA 9  - CLIENTES DE A & B" + SEP + b"linha 1\r\nlinha <2>\r\n")

@@ -129,6 +129,8 @@ TEST_F(ExecutaRelatorio, NoPageLeavesThePreviousPageUntouched) {
     PedidoRelatorio semPeriodo = pedido(TipoRelatorio::Lucro);
     PedidoRelatorio arquivoAusente = pedido(TipoRelatorio::ArquivoGerado);
     arquivoAusente.arquivo = m_pasta / "nada.rem";
+    PedidoRelatorio retornoAusente = pedido(TipoRelatorio::ArquivoRetorno);
+    retornoAusente.arquivo = m_pasta / "nada.ret";
     const std::pair<PedidoRelatorio, std::string> casos[] = {
         {clienteDesconhecido, std::string("Não há cliente cadastrado com o nome \"MARIA\"."_w)},
         {clienteRemovidos, std::string(kSemRemovidos)},
@@ -138,6 +140,8 @@ TEST_F(ExecutaRelatorio, NoPageLeavesThePreviousPageUntouched) {
         {pedido(TipoRelatorio::Log), std::string("Não existe arquivo gerado !!"_w)},
         {arquivoAusente,
          "O arquivo " + (m_pasta / "nada.rem").string() + std::string(" não foi encontrado."_w)},
+        {retornoAusente,
+         "O arquivo " + (m_pasta / "nada.ret").string() + std::string(" não foi encontrado."_w)},
     };
     for (const auto& [p, mensagem] : casos) {
         const DesfechoRelatorio d = gera(p);

@@ -89,8 +89,11 @@ TEST_F(Limites, EveryReportEndsWithLinesOfItsOwnWidth) {
         {TipoRelatorio::Agencias, "AAAAAAAAAAAAAAAAAAAA"},
         {TipoRelatorio::Grupos, "GRU"},
         {TipoRelatorio::ArquivoGerado, ""},
+        {TipoRelatorio::ArquivoRetorno, "Registros no arquivo: 2, dos quais 0 do tipo F."},
         {TipoRelatorio::Log, "LLLLLLLLLL"},
         {TipoRelatorio::Lucro, dataInvalida, false},
+        {TipoRelatorio::Motivos, dataInvalida, false},
+        {TipoRelatorio::Resumo, dataInvalida, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(static_cast<int>(c.tipo));
@@ -136,6 +139,22 @@ TEST(LimitesGrandes, PeakMemoryOfEveryReportStaysBelow64MB) {
     std::string cliente = testes::leTudo(pasta / "Veldra2.bin").substr(0, 40);
     cliente = paraUtf8(cliente.substr(0, cliente.find_last_not_of(' ') + 1));
     const std::string remessa = fs::directory_iterator(pasta / "remessa")->path().string();
+    // The bank's answer to that remittance: each debit answered, with one code or another.
+    {
+        std::string retorno = testes::leTudo(remessa);
+        const char* const codigos[] = {"00", "05", "BD", "F4", "00"};
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < retorno.size(); i = retorno.find('\n', i) + 1) {
+            if (retorno[i] == 'E') {
+                retorno[i] = 'F';
+                retorno.replace(i + 67, 2, codigos[n++ % std::size(codigos)]);
+            }
+            if (retorno.find('\n', i) == std::string::npos) {
+                break;
+            }
+        }
+        testes::gravaTudo(pasta / "retorno" / "RET.ret", retorno);
+    }
     const std::vector<std::vector<std::string>> relatorios = {
         {"a-gerar-data", "06/12/2026"},
         {"a-gerar-todos"},
@@ -150,9 +169,20 @@ TEST(LimitesGrandes, PeakMemoryOfEveryReportStaysBelow64MB) {
         {"agencias"},
         {"grupos"},
         {"arquivo-gerado", remessa},
+        {"arquivo-retorno", (pasta / "retorno" / "RET.ret").string()},
         {"log"},
         {"lucro", "01/10/2026", "30/11/2026"},
+        {"rejeicoes", "01/10/2026", "30/11/2026"},
+        {"resumo"},
     };
+    // Under the address sanitizer, freed blocks are held back for a while (256 MB by default)
+    // to catch late uses; a small hold keeps the measure about the program's own memory.
+    {
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        std::string opcoesAsan = asan != nullptr ? std::string(asan) + ":" : std::string();
+        opcoesAsan += "quarantine_size_mb=1:thread_local_quarantine_size_kb=64";
+        ::setenv("ASAN_OPTIONS", opcoesAsan.c_str(), 1);
+    }
     std::printf("%lu entries, %.0f MB in Veldra3.bin\n", static_cast<unsigned long>(opcoes.lancamentos),
                 static_cast<double>(fs::file_size(pasta / "Veldra3.bin")) / 1e6);
     for (const auto& args : relatorios) {

@@ -1,4 +1,5 @@
 #include "common/cp1252.h"
+#include "common/texto.h"
 #include "reports/retorno.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,69 @@ TEST(MensagemRetorno, AppendsToTheLine) {
     std::string linha = "X ";
     acrescentaMensagemRetorno(linha, "02", D);
     EXPECT_EQ(linha, "X Arquivo sem HEADER");
+}
+
+// The return-file report's texts: the numeric table for two digits, CAIXA's letter codes by
+// their own table, and every other code as unknown, written as it is (never read as its digits).
+class MotivoDoRetornoTabela : public ::testing::TestWithParam<CasoCodigo> {};
+
+TEST_P(MotivoDoRetornoTabela, GivesTheTextOfTheCode) {
+    const auto& c = GetParam();
+    std::string buffer;
+    EXPECT_EQ(motivoDoRetorno(c.codigo, c.modo, buffer), c.texto) << c.codigo;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codigos, MotivoDoRetornoTabela,
+    ::testing::Values(CasoCodigo{"00", D, "Débito efetuado com sucesso."_w},
+                      CasoCodigo{"00", F, "Crédito efetuado com sucesso."_w},
+                      CasoCodigo{"05", D, "Insuficiência de Fundos"_w},
+                      CasoCodigo{"31", D, "Estado do Favorecido Inválido"_w},
+                      CasoCodigo{"57", D, "Agência Invalida"_w},
+                      CasoCodigo{"99", D, "Cancelamento Conforme Solicitado"_w},
+                      CasoCodigo{"75", D, "Cód. de ocorrência desconhecido (75)"_w},
+                      CasoCodigo{"98", F, "Cód. de ocorrência desconhecido (98)"_w},
+                      CasoCodigo{"BD", D, "Débito rejeitado, procure a agência"_w},
+                      CasoCodigo{"AA", D,
+                                 "Inclusão de optante não efetuada - cadastro rejeitado pelo cliente"_w},
+                      CasoCodigo{"DP", F, "Débito/crédito valor parcial"_w},
+                      CasoCodigo{"F3", D, "Fora do prazo - Data de remessa x Vencimento"_w},
+                      CasoCodigo{"R1", D, "Operação/Tipo de conta não ativada para o compromisso"_w},
+                      // Not codes of the tables: as written, whatever digits they hold.
+                      CasoCodigo{"A1", D, "Cód. de ocorrência desconhecido (A1)"_w},
+                      CasoCodigo{"bd", D, "Cód. de ocorrência desconhecido (bd)"_w},
+                      CasoCodigo{"f4", D, "Cód. de ocorrência desconhecido (f4)"_w},
+                      CasoCodigo{"5", D, "Cód. de ocorrência desconhecido (5)"_w},
+                      CasoCodigo{" 5", D, "Cód. de ocorrência desconhecido ( 5)"_w},
+                      CasoCodigo{"  ", D, "Cód. de ocorrência desconhecido (  )"_w},
+                      CasoCodigo{"", D, "Cód. de ocorrência desconhecido ()"_w},
+                      CasoCodigo{"100", D, "Cód. de ocorrência desconhecido (100)"_w}));
+
+// Every two-digit code reads as in the rejected listing, without the blanks around it; the
+// listing's own texts stay as they were.
+TEST(MotivoDoRetorno, TwoDigitCodesReadAsTheListingReadsThem) {
+    std::string buffer;
+    std::string outro;
+    for (int n = 0; n < 100; ++n) {
+        const std::string codigo{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+        for (const auto modo : {D, F}) {
+            const std::string listagem = MensagemRetorno(codigo, modo);
+            const std::string_view motivo = motivoDoRetorno(codigo, modo, buffer);
+            if (n == 75 || n == 98) {
+                EXPECT_EQ(motivo, std::string("Cód. de ocorrência desconhecido ("_w) + codigo + ")");
+            } else {
+                EXPECT_EQ(motivo, Apara(listagem)) << codigo;
+            }
+        }
+    }
+    EXPECT_EQ(textoOcorrencia("00", D, outro), " Débito efetuado com sucesso."_w);
+}
+
+TEST(MotivoDoRetorno, OnlyZeroZeroIsADebitMade) {
+    for (const std::string_view codigo : {"05", "31", "BD", "DP", "0", "000", " 0", "  ", "0 "}) {
+        EXPECT_FALSE(retornoEfetuado(codigo)) << codigo;
+    }
+    EXPECT_TRUE(retornoEfetuado("00"));
 }
 
 } // namespace

@@ -170,6 +170,11 @@ def main():
     remessa = sorted(f for f in os.listdir(os.path.join(demo, "remessa")))[-1]
     confere_pasta(demo, "01/01/2025", "31/12/2026", "07/12/2026", nomes[0][:40].strip(),
                   os.path.join(demo, "remessa", remessa))
+    # The return file: one row per answer (F), their amounts adding up to the answers' total.
+    retorno = os.path.join(demo, "retorno", sorted(os.listdir(os.path.join(demo, "retorno")))[-1])
+    confere("arquivo-retorno", demo, ["arquivo-retorno", retorno],
+            lambda c: numero(r"^Respostas do banco \(registros F\): (\d+) ", c, r"^Nenhum registro F"),
+            lambda c: {"Valor": total(r"^Respostas do banco \(registros F\): \d+ +(.*)$", c)})
     grande = os.path.join(TRABALHO, "grande")
     subprocess.run([GERA_DADOS, "--pasta", grande, "--lancamentos", "20000", "--semente", "7"], env=AMBIENTE,
                    check=True, capture_output=True)

@@ -9,11 +9,13 @@
 #include "data/parametros.h"
 #include "data/registros.h"
 #include "pasta_teste.h"
+#include "reports/escreve_relatorio.h"
 #include "reports/retorno.h"
 #include "tools/gerador.h"
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -252,7 +254,7 @@ TEST_P(ConvenioDemo, ReturnFileAnswersTheLastAnsweredRemittance) {
 
 // log.txt tells the processing of that return file: its name, the agreement, the counts and
 // amounts of the F records, and each refused debit with its code and the code's text (CAIXA's
-// own for its letter codes).
+// own for its letter codes); its file date is the day of the processing.
 TEST_P(ConvenioDemo, LogTellsTheProcessingOfThatReturnFile) {
     const Demo demo(GetParam());
     ASSERT_EQ(demo.retornos.size(), 1u);
@@ -263,6 +265,14 @@ TEST_P(ConvenioDemo, LogTellsTheProcessingOfThatReturnFile) {
     EXPECT_EQ(log[1], "Convênio CAIXA: 654321 - DOCES DA VOVÓ LTDA"_w);
     const std::string processado = f.a.substr(71, 2) + "/" + f.a.substr(69, 2) + "/" + f.a.substr(65, 4);
     EXPECT_NE(std::find(log.begin(), log.end(), "Processado em " + processado), log.end());
+    // The log was written that day, in local time: its file's date says so.
+    const auto escrito =
+        std::chrono::file_clock::to_sys(fs::last_write_time(demo.pasta / "seguranc" / "log.txt"));
+    const std::time_t instante = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(escrito));
+    std::tm local{};
+    ASSERT_NE(localtime_r(&instante, &local), nullptr);
+    EXPECT_EQ(formataData(Data{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}), processado);
     EXPECT_NE(std::find(log.begin(), log.end(), "Registros no arquivo: " + std::to_string(f.linhas)),
               log.end());
 
@@ -310,6 +320,32 @@ TEST_P(ConvenioDemo, LogTellsTheProcessingOfThatReturnFile) {
     EXPECT_TRUE(total("Débitos no arquivo:"_w, f.detalhes.size(), totalEfetuados + totalRejeitados));
     EXPECT_TRUE(total("Débitos efetuados:"_w, efetuados, totalEfetuados));
     EXPECT_TRUE(total("Débitos rejeitados:"_w, rejeitados.size(), totalRejeitados));
+}
+
+// The return-file report on that file shows something on first use: debits made and refused,
+// numeric and letter codes with their texts, and a trailer that adds up.
+TEST_P(ConvenioDemo, ReturnFileReportShowsWhoPaidAndWhoDidNot) {
+    const Demo demo(GetParam());
+    ASSERT_EQ(demo.retornos.size(), 1u);
+    PedidoRelatorio pedido;
+    pedido.tipo = TipoRelatorio::ArquivoRetorno;
+    pedido.arquivo = demo.retornos[0];
+    CorpoEmTexto corpo;
+    const DesfechoRelatorio d = escreveCorpo(pedido, demo.parametros, {"07/12/2026", "14:05:33"}, corpo);
+    ASSERT_TRUE(d.completo);
+    const std::string texto = paraUtf8(corpo.texto());
+    EXPECT_NE(texto.find("Arquivo: Retorno "), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Conferência: o trailer confere com os registros do arquivo."), std::string::npos)
+        << texto;
+    EXPECT_EQ(texto.find("ATENÇÃO"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("\r\n00 "), std::string::npos) << texto;
+    EXPECT_NE(texto.find("  Débito efetuado com sucesso."), std::string::npos) << texto;
+    EXPECT_NE(texto.find("  Insuficiência de Fundos"), std::string::npos) << texto;
+    EXPECT_TRUE(texto.find("  Fora do prazo - data de validade do optante expirada") != std::string::npos ||
+                texto.find("  Optante não cadastrado/inexistente") != std::string::npos ||
+                texto.find("  Inclusão de optante não efetuada - prazo expirado") != std::string::npos)
+        << texto;
+    EXPECT_EQ(texto.find("desconhecido"), std::string::npos) << texto;
 }
 
 // Thirteen months of entries up to today: answered ones, refused ones with many codes (some

@@ -123,6 +123,7 @@ TEST_F(FerramentaProcesso, DataFileDeletedFolderOrUnreadable) {
         {{"lucro", "01/01/2026", "31/01/2026"}, "Veldra3.bin"},
         {{"cliente", "ANA"}, "Veldra2.bin"},
         {{"arquivo-gerado", (m_pasta / "remessa.rem").string()}, "remessa.rem"},
+        {{"arquivo-retorno", (m_pasta / "remessa.rem").string()}, "remessa.rem"},
         {{"grupos"}, "Veldra1.bin"},
     };
     struct Falha {

@@ -113,6 +113,7 @@ TEST_F(Ferramenta, Status2ForAnInvalidDateOfAnyReport) {
             {"concluidos", "01/01/2026", invalida},
             {"rejeitados", invalida, "31/01/2026"},
             {"lucro", "01/01/2026", invalida},
+            {"rejeicoes", invalida, "31/01/2026"},
         };
         for (auto args : comandos) {
             for (const bool html : {false, true}) {
@@ -156,8 +157,12 @@ TEST_F(Ferramenta, Status2ForAWrongCommandLine) {
         {"movimento", "31/02/2026"},
         {"todos", "01/02/2026", "31/01/2026"},
         {"lucro", "01/01/2026", "x"},
+        {"rejeicoes", "01/01/2026"},
+        {"resumo", "07/12/2026"},
         {"--data-evento", "amanhã", "a-gerar-todos"},
         {"--html"},
+        {"arquivo-retorno"},
+        {"arquivo-retorno", "a.ret", "b.ret"},
     };
     for (const auto& args : errados) {
         const auto s = roda(args);
@@ -186,6 +191,38 @@ TEST_F(Ferramenta, HtmlWritesThePageAndNoBody) {
     EXPECT_NE(html.find("VELDRA 9  - LANÇAMENTOS PARA 05/01/2026 Gerado em 07/12/2026   14:05:33\r\n"_w),
               std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(m_pasta / "saida.html.corpo.tmp"));
+}
+
+// One run, every output: the text, the CSV of the answers, and a workbook of four sheets (the
+// answers, the summary per code, the other records, the trailer check).
+TEST_F(Ferramenta, ArquivoRetornoGivesTheTextTheCsvAndFourSheets) {
+    const auto registro = [](std::string s) {
+        s.resize(150, ' ');
+        return s + "\r\n";
+    };
+    testes::gravaTudo(
+        m_pasta / "RET.ret",
+        registro("A2123456110001        EMPRESA             104CAIXA               20261209000124"
+                 "04DEB AUTOMAT") +
+            registro("FCLI-0001                 0104001000123456  20261210000000000001500F4ANA") +
+            registro("Z000003"
+                     "00000000000001500"));
+    const auto planilha = m_pasta / "RET.xlsx";
+    const auto csv = m_pasta / "RET.csv";
+    const auto s = roda({"--xlsx", planilha.string(), "--csv", csv.string(), "--texto", "-",
+                         "arquivo-retorno", (m_pasta / "RET.ret").string()});
+    EXPECT_EQ(s.status, 0) << s.erros;
+    EXPECT_NE(m_corpo.texto().find("\r\nF4                  1            15,00  Fora do prazo"),
+              std::string::npos)
+        << m_corpo.texto();
+    EXPECT_EQ(leTudo(csv), "\xEF\xBB\xBFNome;Conta;Data;Valor;Código;Motivo\r\n"
+                           "ANA;0104 001 00012345-6;10/12/2026;15,00;F4;"
+                           "Fora do prazo - data de validade do optante expirada\r\n");
+    // The sheets' names are in the zip's directory, uncompressed.
+    const std::string xlsx = leTudo(planilha);
+    EXPECT_TRUE(xlsx.starts_with("PK"));
+    EXPECT_NE(xlsx.find("xl/worksheets/sheet4.xml"), std::string::npos);
+    EXPECT_EQ(xlsx.find("xl/worksheets/sheet5.xml"), std::string::npos);
 }
 
 TEST_F(Ferramenta, DataEventoGoesIntoTheSummaryOfAGerarTodos) {

@@ -23,7 +23,8 @@ namespace {
 
 const Agora kAgora{"07/12/2026", "14:05:33"};
 
-// Every report on the folder: periods from `de` to `ate`, "Arquivo Gerado" of each of `arquivos`.
+// Every report on the folder: periods from `de` to `ate`, "Arquivo Gerado" and "Arquivo de
+// Retorno" of each of `arquivos`.
 void rodaTodos(const std::filesystem::path& pasta, const std::string& de, const std::string& ate,
                const std::vector<std::filesystem::path>& arquivos) {
     // The statement of the first client of the file, named as the terminal would type it.
@@ -46,6 +47,7 @@ void rodaTodos(const std::filesystem::path& pasta, const std::string& de, const 
     };
     for (const auto& arquivo : arquivos) {
         relatorios.push_back({"arquivo-gerado", (pasta / arquivo).string()});
+        relatorios.push_back({"arquivo-retorno", (pasta / arquivo).string()});
     }
     for (auto args : relatorios) {
         args.insert(args.begin(), {"--pasta", pasta.string()});
