@@ -56,6 +56,8 @@ public:
 
     std::optional<Relogio::time_point> paginaEntregue;
     int mensagens = 0;
+    // Where the save dialog saves; empty: the name it offers.
+    std::filesystem::path destino;
 
     void mensagem(std::string_view texto) override {
         ++mensagens;
@@ -67,6 +69,12 @@ public:
     std::optional<std::filesystem::path> escolheArquivo(std::string_view, std::string_view) override {
         return m_pedido.arquivo;
     }
+    std::optional<std::filesystem::path>
+    escolheArquivoParaGravar(std::string_view, std::string_view,
+                             const std::filesystem::path& sugerido) override {
+        return destino.empty() ? sugerido : destino;
+    }
+    std::filesystem::path pastaDocumentos() override { return std::filesystem::temp_directory_path(); }
     void abrePagina(const std::filesystem::path&, std::string_view) override {
         paginaEntregue = Relogio::now();
     }
