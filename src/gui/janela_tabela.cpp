@@ -198,6 +198,7 @@ void JanelaTabela::mostra(std::unique_ptr<DadosRelatorio> dados, RelatorioFeito 
                                       (t.total() == 1 ? " linha)" : " linhas)")));
         }
     }
+    m_ordens.assign(m_dados->quantas(), {-1, Qt::AscendingOrder});
     const bool varias = m_dados->quantas() > 1;
     m_rotuloEscolha->setVisible(varias);
     m_escolha->setVisible(varias);
@@ -222,8 +223,10 @@ void JanelaTabela::escolheTabela(int indice) {
     }
     tabela.filtra({});
     {
+        // The rows keep the order they were last sorted in.
         const QSignalBlocker bloqueio(m_vista->horizontalHeader());
-        m_vista->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        const auto [coluna, ordem] = m_ordens[static_cast<std::size_t>(indice)];
+        m_vista->horizontalHeader()->setSortIndicator(coluna, ordem);
     }
     m_modelo->define(&tabela);
     std::vector<std::string> itens;
@@ -242,6 +245,10 @@ void JanelaTabela::buscaMudou(const QString& busca) {
 }
 
 void JanelaTabela::ordena(int coluna, Qt::SortOrder ordem) {
+    const int atual = m_escolha->currentIndex();
+    if (atual >= 0 && static_cast<std::size_t>(atual) < m_ordens.size()) {
+        m_ordens[static_cast<std::size_t>(atual)] = {coluna, ordem};
+    }
     m_modelo->sort(coluna, ordem);
 }
 

@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -52,6 +54,8 @@ private:
     std::unique_ptr<DadosRelatorio> m_dados;
     std::optional<RelatorioFeito> m_relatorio;
     ModeloTabela* m_modelo;
+    // The column each table was last sorted by (-1: none) and its order.
+    std::vector<std::pair<int, Qt::SortOrder>> m_ordens;
 
     QLabel* m_titulo = nullptr;        // Titulo
     QLabel* m_descricao = nullptr;     // Descricao

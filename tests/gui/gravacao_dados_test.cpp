@@ -170,45 +170,6 @@ TEST_F(Gravacao, EachFormatReadsBackAsTheReportSays) {
     EXPECT_EQ(texto, corpo);
 }
 
-// "Cancelar" on the progress dialog of a long save: no file, no work file, the earlier file
-// of that name as it was, no message; the windows went on being served meanwhile.
-TEST_F(Gravacao, CancelLeavesNothingBehind) {
-    gerador::Opcoes opcoes;
-    opcoes.pasta = m_pasta;
-    opcoes.lancamentos = 200000;
-    ASSERT_TRUE(gerador::geraPasta(opcoes));
-    const fs::path saidas = m_pasta / "saidas";
-    fs::create_directory(saidas);
-    gravaTudo(saidas / "todos.pdf", "anterior");
-    bool cancelou = false;
-    int voltas = 0;
-    acessa({[&](JanelaPrincipal& janela) {
-        executaComando(m_plataforma, janela,
-                       {"Relatriodetodoslanamentos1", Qt::Key_unknown, {"01012000", "31122099"}});
-        ativa(janela);
-        const auto antes = retrato(saidas);
-        QTimer relogio;
-        QObject::connect(&relogio, &QTimer::timeout, [&] {
-            ++voltas;
-            auto* dialogo = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-            if (dialogo == nullptr || !dialogo->isVisible() || cancelou) {
-                return;
-            }
-            EXPECT_EQ(dialogo->labelText(), "Gravando o PDF…");
-            cancelou = true;
-            QTest::mouseClick(dialogo->findChild<QPushButton*>(), Qt::LeftButton);
-        });
-        relogio.start(20);
-        comandoDados(m_plataforma, janela, Qt::Key_P, saidas / "todos.pdf");
-        relogio.stop();
-        EXPECT_EQ(retrato(saidas), antes);
-    }});
-    EXPECT_TRUE(cancelou) << "the progress dialog never showed";
-    EXPECT_GT(voltas, 10) << "the event loop stood still";
-    EXPECT_EQ(conteudoDe(saidas / "todos.pdf"), "anterior");
-    EXPECT_TRUE(m_plataforma.mensagens.empty()) << m_plataforma.mensagens[0];
-}
-
 enum class FalhaDestino { SomenteLeitura, PastaNoLugar, NomeComControle, DiscoCheio };
 
 const char* nomeDa(FalhaDestino falha) {
@@ -229,6 +190,7 @@ struct Formato {
     const char* nome;
     Qt::Key tecla;
     const char* extensao;
+    const char* rotulo; // of the progress dialog
 };
 
 void PrintTo(FalhaDestino falha, std::ostream* saida) {
@@ -238,8 +200,9 @@ void PrintTo(const Formato& formato, std::ostream* saida) {
     *saida << formato.nome;
 }
 
-const Formato kFormatos[] = {
-    {"Planilha", Qt::Key_X, "xlsx"}, {"Csv", Qt::Key_C, "csv"}, {"Pdf", Qt::Key_P, "pdf"}};
+const Formato kFormatos[] = {{"Planilha", Qt::Key_X, "xlsx", "Gravando a planilha…"},
+                             {"Csv", Qt::Key_C, "csv", "Gravando o CSV…"},
+                             {"Pdf", Qt::Key_P, "pdf", "Gravando o PDF…"}};
 
 class FalhaAoGravar : public Gravacao,
                       public ::testing::WithParamInterface<std::tuple<FalhaDestino, Formato>> {
@@ -345,6 +308,53 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& caso) {
         return std::string(nomeDa(std::get<0>(caso.param))) + "_" + std::get<1>(caso.param).nome;
     });
+
+// "Cancelar" on the progress dialog of a long save: no file, no work file, the earlier file
+// of that name as it was, no message; the windows went on being served meanwhile.
+class CancelaGravacao : public Gravacao, public ::testing::WithParamInterface<Formato> {};
+
+TEST_P(CancelaGravacao, LeavesNothingBehind) {
+    const Formato& formato = GetParam();
+    const fs::path destino = m_pasta / "saidas" / (std::string("todos.") + formato.extensao);
+    gerador::Opcoes opcoes;
+    opcoes.pasta = m_pasta;
+    opcoes.lancamentos = 200000;
+    ASSERT_TRUE(gerador::geraPasta(opcoes));
+    const fs::path saidas = m_pasta / "saidas";
+    fs::create_directory(saidas);
+    gravaTudo(destino, "anterior");
+    bool cancelou = false;
+    int voltas = 0;
+    acessa({[&](JanelaPrincipal& janela) {
+        executaComando(m_plataforma, janela,
+                       {"Relatriodetodoslanamentos1", Qt::Key_unknown, {"01012000", "31122099"}});
+        ativa(janela);
+        const auto antes = retrato(saidas);
+        QTimer relogio;
+        QObject::connect(&relogio, &QTimer::timeout, [&] {
+            ++voltas;
+            auto* dialogo = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (dialogo == nullptr || !dialogo->isVisible() || cancelou) {
+                return;
+            }
+            EXPECT_EQ(dialogo->labelText(), formato.rotulo);
+            cancelou = true;
+            QTest::mouseClick(dialogo->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        relogio.start(20);
+        comandoDados(m_plataforma, janela, formato.tecla, destino);
+        relogio.stop();
+        EXPECT_EQ(retrato(saidas), antes);
+    }});
+    EXPECT_TRUE(cancelou) << "the progress dialog never showed";
+    EXPECT_GT(voltas, 10) << "the event loop stood still";
+    EXPECT_EQ(conteudoDe(destino), "anterior");
+    EXPECT_TRUE(m_plataforma.mensagens.empty()) << m_plataforma.mensagens[0];
+}
+
+// The CSV of the same report is written before the progress dialog would show.
+INSTANTIATE_TEST_SUITE_P(Formatos, CancelaGravacao, ::testing::Values(kFormatos[0], kFormatos[2]),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 // The entries changed after the report was shown: the user is told once, and what is saved
 // is the data as it is now, made now.
