@@ -3,10 +3,14 @@
 // The page window: shows a page that the desktop could not open in a browser (no browser,
 // none that starts), read-only, with "Imprimir" and "Fechar". A report page shows as the
 // fixed-width text a browser shows of it; any other page as the page itself. One window,
-// reused for each page.
+// reused for each page. Beside "Imprimir", the report's data: as a table, or saved as a
+// spreadsheet, a CSV or a PDF (on while the page shown is that of a report the program knows).
+
+#include "desktop/relatorio_feito.h"
 
 #include <QWidget>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 class QPrinter;
@@ -15,6 +19,7 @@ class QTextEdit;
 
 namespace veldra {
 
+class ComandosDados;
 class Plataforma;
 
 class JanelaPagina final : public QWidget {
@@ -34,6 +39,12 @@ public:
     // page's width.
     void imprime(QPrinter& impressora) const;
 
+    // What the data buttons run, and the report of the next page shown (nothing: a page that
+    // is no report, or one the program no longer knows).
+    void ligaDados(ComandosDados& dados);
+    void defineRelatorio(std::optional<RelatorioFeito> relatorio);
+    const std::optional<RelatorioFeito>& relatorio() const { return m_relatorioDados; }
+
 private:
     void escolheImpressora();
 
@@ -42,6 +53,12 @@ private:
     QTextEdit* m_texto;      // Texto
     QPushButton* m_imprimir; // Imprimir
     QPushButton* m_fechar;   // Fechar
+    QPushButton* m_tabela;   // MostrarTabela
+    QPushButton* m_planilha; // SalvarPlanilha
+    QPushButton* m_csv;      // SalvarCsv
+    QPushButton* m_pdf;      // SalvarPdf
+    ComandosDados* m_dados = nullptr;
+    std::optional<RelatorioFeito> m_relatorioDados;
 };
 
 } // namespace veldra
