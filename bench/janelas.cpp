@@ -4,22 +4,32 @@
 //
 //     veldra9-bench-janelas --pasta PASTA [--vezes N] RELATORIO ARGUMENTOS...
 //     veldra9-bench-janelas --pasta PASTA [--vezes N] --lista
+//     veldra9-bench-janelas --pasta PASTA [--vezes N] --tabela RELATORIO ARGUMENTOS...
+//     veldra9-bench-janelas --pasta PASTA [--vezes N] --salva FORMATO ARQUIVO RELATORIO ARGUMENTOS...
 //
 // RELATORIO ARGUMENTOS... as veldra9-relatorio takes them (--data-evento too). The dialogs are
 // answered at once by a stand-in platform with the report's arguments, so what is timed is the
 // program's own work: the menu action, the dialog shown and closed, the report and the page.
 // The client statement is timed from "Visualizar". --lista times the statement window from
 // the menu command until its list is filled and the window painted, and the list's drop-down
-// opening. Prints the median and every run, in milliseconds; the page is left in PASTA.
+// opening. --tabela runs the report once, then times the menu "&Dados" showing it as a table:
+// from the command to the table window shown and painted, a click on each column's header (the
+// sort, until painted), and a name typed into the search box letter by letter and deleted
+// again (the slowest keystroke, until painted). --salva times the command that saves it as
+// FORMATO (planilha, csv, pdf) into ARQUIVO, from the command to the file written. Prints the
+// median and every run, in milliseconds; the page is left in PASTA.
 
 #include "common/cp1252.h"
 #include "common/data.h"
 #include "data/parametros.h"
 #include "data/registros.h"
+#include "gui/comandos_dados.h"
 #include "gui/dialogo_data.h"
 #include "gui/dialogo_periodo.h"
 #include "gui/janela_extrato_cliente.h"
+#include "gui/janela_pagina.h"
 #include "gui/janela_principal.h"
+#include "gui/janela_tabela.h"
 #include "platform/modal.h"
 #include "platform/plataforma.h"
 #include "platform/texto_qt.h"
@@ -31,8 +41,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
@@ -56,6 +68,8 @@ public:
 
     std::optional<Relogio::time_point> paginaEntregue;
     int mensagens = 0;
+    // Where the save dialog saves; empty: the name it offers.
+    std::filesystem::path destino;
 
     void mensagem(std::string_view texto) override {
         ++mensagens;
@@ -67,6 +81,12 @@ public:
     std::optional<std::filesystem::path> escolheArquivo(std::string_view, std::string_view) override {
         return m_pedido.arquivo;
     }
+    std::optional<std::filesystem::path>
+    escolheArquivoParaGravar(std::string_view, std::string_view,
+                             const std::filesystem::path& sugerido) override {
+        return destino.empty() ? sugerido : destino;
+    }
+    std::filesystem::path pastaDocumentos() override { return std::filesystem::temp_directory_path(); }
     void abrePagina(const std::filesystem::path&, std::string_view) override {
         paginaEntregue = Relogio::now();
     }
@@ -176,6 +196,98 @@ int falha(const std::string& texto) {
     return 2;
 }
 
+// The menu "&Dados" showing the last report as a table: the opening, a sort by each column and
+// the slowest keystroke of a search, each until the window is painted.
+int medeTabela(QAction& comando, ComandosDados& dados, int vezes) {
+    std::vector<double> aberturas;
+    std::vector<std::vector<double>> ordens;
+    std::vector<double> teclas;
+    std::vector<double> buscasValor;
+    std::size_t linhas = 0;
+    for (int vez = -1; vez < vezes; ++vez) {
+        const auto inicio = Relogio::now();
+        comando.trigger();
+        processa();
+        const auto aberta = Relogio::now();
+        JanelaTabela* janela = dados.janelaTabela();
+        if (janela == nullptr || !janela->isVisible()) {
+            return falha("a tabela não abriu");
+        }
+        auto* vista = janela->findChild<QTableView*>("Tabela");
+        auto* busca = janela->findChild<QLineEdit*>("Busca");
+        linhas = static_cast<std::size_t>(vista->model()->rowCount());
+        const int colunas = vista->model()->columnCount();
+        ordens.resize(static_cast<std::size_t>(colunas));
+        std::vector<double> ordem;
+        for (int c = 0; c < colunas; ++c) {
+            const auto antes = Relogio::now();
+            vista->horizontalHeader()->setSortIndicator(c, Qt::AscendingOrder);
+            processa();
+            if (vez >= 0) {
+                ordens[static_cast<std::size_t>(c)].push_back(ms(Relogio::now() - antes));
+            }
+        }
+        const QString nome = QStringLiteral("ANTONIO GONC");
+        double pior = 0;
+        for (qsizetype n = 1; n <= nome.size(); ++n) {
+            const auto antes = Relogio::now();
+            busca->setText(nome.left(n));
+            processa();
+            pior = std::max(pior, ms(Relogio::now() - antes));
+        }
+        for (qsizetype n = nome.size() - 1; n >= 0; --n) {
+            const auto antes = Relogio::now();
+            busca->setText(nome.left(n));
+            processa();
+            pior = std::max(pior, ms(Relogio::now() - antes));
+        }
+        const auto antesValor = Relogio::now();
+        busca->setText(QStringLiteral("1.234"));
+        processa();
+        const double valor = ms(Relogio::now() - antesValor);
+        busca->clear();
+        janela->close();
+        processa();
+        if (vez >= 0) {
+            aberturas.push_back(ms(aberta - inicio));
+            teclas.push_back(pior);
+            buscasValor.push_back(valor);
+        }
+    }
+    std::printf("linhas %zu\n", linhas);
+    imprime("abre", aberturas);
+    auto* janela = dados.janelaTabela();
+    auto* vista = janela->findChild<QTableView*>("Tabela");
+    for (std::size_t c = 0; c < ordens.size(); ++c) {
+        const std::string nome =
+            "ordena:" +
+            vista->model()->headerData(static_cast<int>(c), Qt::Horizontal).toString().toStdString();
+        imprime(nome.c_str(), ordens[c]);
+    }
+    imprime("tecla", teclas);
+    imprime("busca-valor", buscasValor);
+    return 0;
+}
+
+// The menu "&Dados" saving the last report into `arquivo`, until the file is written.
+int medeGravacao(QAction& comando, const std::filesystem::path& arquivo, int vezes) {
+    std::vector<double> tempos;
+    for (int vez = 0; vez < vezes; ++vez) {
+        std::filesystem::remove(arquivo);
+        const auto inicio = Relogio::now();
+        comando.trigger();
+        const auto fim = Relogio::now();
+        if (!std::filesystem::exists(arquivo)) {
+            return falha("nenhum arquivo");
+        }
+        tempos.push_back(ms(fim - inicio));
+        processa();
+    }
+    std::printf("bytes %ju\n", static_cast<std::uintmax_t>(std::filesystem::file_size(arquivo)));
+    imprime("salva", tempos);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -183,6 +295,9 @@ int main(int argc, char** argv) {
     std::filesystem::path pasta;
     int vezes = 10;
     bool lista = false;
+    bool tabelaDados = false;
+    std::string formato;
+    std::filesystem::path arquivo;
     std::vector<std::string> relatorio;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -192,12 +307,18 @@ int main(int argc, char** argv) {
             vezes = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--lista") {
             lista = true;
+        } else if (a == "--tabela") {
+            tabelaDados = true;
+        } else if (a == "--salva" && i + 2 < argc) {
+            formato = argv[++i];
+            arquivo = argv[++i];
         } else {
             relatorio.push_back(a);
         }
     }
     if (pasta.empty() || (!lista && relatorio.empty())) {
-        return falha("uso: --pasta PASTA [--vezes N] (RELATORIO ARGUMENTOS... | --lista)");
+        return falha("uso: --pasta PASTA [--vezes N] ([--tabela | --salva FORMATO ARQUIVO] RELATORIO "
+                     "ARGUMENTOS... | --lista)");
     }
     PedidoRelatorio pedido;
     if (!lista) {
@@ -223,6 +344,11 @@ int main(int argc, char** argv) {
     DialogoData dialogoData(plataforma);
     DialogoPeriodo dialogoPeriodo(plataforma);
     principal.liga(*extrato, dialogoData, dialogoPeriodo);
+    auto* pagina = new JanelaPagina(plataforma, &principal);
+    ComandosDados dados(plataforma, tabela, principal, *pagina);
+    principal.ligaDados(dados);
+    extrato->ligaDados(dados);
+    plataforma.destino = arquivo;
     principal.show();
     processa();
     if (!pedido.dataEvento.empty()) {
@@ -235,6 +361,30 @@ int main(int argc, char** argv) {
         return 2;
     }
     auto* clientes = extrato->findChild<QComboBox*>("Combo1");
+
+    if (tabelaDados || !formato.empty()) {
+        // The report shown once, as the last report of the menu "&Dados".
+        if (pedido.tipo == TipoRelatorio::Cliente) {
+            return falha("--tabela e --salva: use outro relatório que não o extrato");
+        }
+        acao->trigger();
+        processa();
+        if (!plataforma.paginaEntregue) {
+            return falha("nenhuma página");
+        }
+        const char* item = tabelaDados             ? "DadosTabela"
+                           : formato == "planilha" ? "DadosPlanilha"
+                           : formato == "csv"      ? "DadosCsv"
+                           : formato == "pdf"      ? "DadosPdf"
+                                                   : nullptr;
+        if (item == nullptr) {
+            return falha("formato desconhecido: " + formato);
+        }
+        auto* comando = principal.findChild<QAction*>(item);
+        const int saida =
+            tabelaDados ? medeTabela(*comando, dados, vezes) : medeGravacao(*comando, arquivo, vezes);
+        return saida != 0 ? saida : plataforma.mensagens == 0 ? 0 : 1;
+    }
 
     // Two runs to warm the caches, then the timed ones.
     std::vector<double> tempos;

@@ -4,7 +4,10 @@
 # real main window to the page written (bench/janelas.cpp, on a virtual X screen), beside veldra9-relatorio
 # --html doing the same report as a process (hyperfine), and whether the two pages are the
 # same apart from the header's date and time; then the time the client statement window
-# takes to fill a list of 50 000 names, and to open that list.
+# takes to fill a list of 50 000 names, and to open that list; then the menu "Dados" over
+# "Todos lançamentos" of every entry (1 000 000 rows): the table window opened (from the
+# command to the window painted), a sort by each column, the slowest keystroke of a search,
+# and the report saved as CSV, spreadsheet and PDF beside its text body written by the tool.
 #
 #     flock /tmp/veldra-build.lock bench/janelas.sh [PASTA]
 #
@@ -12,11 +15,14 @@
 # while no other build runs on the machine. On a machine shared with other work the medians
 # wander from run to run; the shortest times are the steadier comparison. The data folders go to PASTA/1000000 and
 # PASTA/lista-50000 (default /tmp/veldra-bench, shared with bench/relatorios.sh) and are kept
-# for the next run. Environment: RUNS (runs per median, default 10).
+# for the next run. Environment: RUNS (runs per median, default 10); PARTES (default
+# "relatorios lista dados": which of the three parts to run).
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 base=${1:-/tmp/veldra-bench}
 runs=${RUNS:-10}
+partes=${PARTES:-relatorios lista dados}
+parte() { [[ " $partes " == *" $1 "* ]]; }
 n=1000000
 export LC_ALL=C TZ=UTC
 # shellcheck source=../scripts/comum.sh
@@ -48,7 +54,7 @@ if [ ! -f "$p/Veldra3.bin" ] || [ "$(wc -l <"$p/Veldra3.bin")" != "$n" ]; then
 fi
 # 50 000 names: each client of the big folder five times, told apart by a number.
 l=$base/lista-50000
-if [ ! -f "$l/Veldra2.bin" ] || [ "$(wc -l <"$l/Veldra2.bin")" != 50000 ]; then
+if parte lista && { [ ! -f "$l/Veldra2.bin" ] || [ "$(wc -l <"$l/Veldra2.bin")" != 50000 ]; }; then
     rm -rf "$l"
     "$gera" --pasta "$l" --lancamentos 1000 --semente 1
     awk '{ sub(/\r$/, ""); nome = substr($0, 1, 40); sub(/ +$/, "", nome)
@@ -90,34 +96,62 @@ relatorios=(
     "lucro $de $ate"
 )
 pagina=$trabalho/ferramenta.html
-echo "$n lançamentos ($(du -m "$p/Veldra3.bin" | cut -f1) MB em Veldra3.bin); $runs execuções por mediana"
-printf '%-20s %17s %7s %17s %7s %7s\n' relatório "mediana ms" razão "mínimo ms" razão "=página"
-printf '%-20s %8s %8s %7s %8s %8s\n' "" janela ferram. "" janela ferram.
-for args in "${relatorios[@]}"; do
-    # The report and its options, without the dates and the file.
-    nome=$(awk '{ for (i = 1; i <= NF; i++) if ($i !~ /^[0-9\/]/ && $i != "--data-evento") printf "%s%s", (o++ ? " " : ""), $i }' <<<"$args")
-    read -r -a argumentos <<<"$args"
-    linha="$rel --pasta $p --html $pagina $args"
-    if [ "${argumentos[0]}" = cliente ]; then
-        argumentos=(cliente "$cliente" "${argumentos[@]:1}")
-        linha="$rel --pasta $p --html $pagina cliente '$cliente' ${args#cliente}"
-    fi
-    rm -f "$p/Relatorio.html" "$pagina"
-    resultado=$("$janelas" --pasta "$p" --vezes "$runs" "${argumentos[@]}" 2>"$trabalho/janelas.log") || true
-    j_ms=$(awk '$1 == "pagina" { print $2 }' <<<"$resultado")
-    j_min=$(awk '$1 == "pagina" { m = $3; for (i = 4; i <= NF; i++) if ($i + 0 < m + 0) m = $i; print m }' <<<"$resultado")
-    [ -n "$j_ms" ] || { echo "$nome: a janela falhou: $(cat "$trabalho/janelas.log")" >&2; exit 1; }
-    "$rel" --pasta "$p" --html "$pagina" "${argumentos[@]}" 2>/dev/null || true
-    igual=$(cmp -s <(sem_data_hora "$p/Relatorio.html") <(sem_data_hora "$pagina") && echo sim || echo NÃO)
-    read -r f_ms f_min <<<"$(tempos "$linha")"
-    printf '%-20s %8s %8s %7s %8s %8s %7s %7s\n' "$nome" "$j_ms" "$f_ms" "$(razao "$j_ms" "$f_ms")" \
-        "$j_min" "$f_min" "$(razao "$j_min" "$f_min")" "$igual"
-done
-rm -f "$p/Relatorio.html"
+if parte relatorios; then
+    echo "$n lançamentos ($(du -m "$p/Veldra3.bin" | cut -f1) MB em Veldra3.bin); $runs execuções por mediana"
+    printf '%-20s %17s %7s %17s %7s %7s\n' relatório "mediana ms" razão "mínimo ms" razão "=página"
+    printf '%-20s %8s %8s %7s %8s %8s\n' "" janela ferram. "" janela ferram.
+    for args in "${relatorios[@]}"; do
+        # The report and its options, without the dates and the file.
+        nome=$(awk '{ for (i = 1; i <= NF; i++) if ($i !~ /^[0-9\/]/ && $i != "--data-evento") printf "%s%s", (o++ ? " " : ""), $i }' <<<"$args")
+        read -r -a argumentos <<<"$args"
+        linha="$rel --pasta $p --html $pagina $args"
+        if [ "${argumentos[0]}" = cliente ]; then
+            argumentos=(cliente "$cliente" "${argumentos[@]:1}")
+            linha="$rel --pasta $p --html $pagina cliente '$cliente' ${args#cliente}"
+        fi
+        rm -f "$p/Relatorio.html" "$pagina"
+        resultado=$("$janelas" --pasta "$p" --vezes "$runs" "${argumentos[@]}" 2>"$trabalho/janelas.log") || true
+        j_ms=$(awk '$1 == "pagina" { print $2 }' <<<"$resultado")
+        j_min=$(awk '$1 == "pagina" { m = $3; for (i = 4; i <= NF; i++) if ($i + 0 < m + 0) m = $i; print m }' <<<"$resultado")
+        [ -n "$j_ms" ] || { echo "$nome: a janela falhou: $(cat "$trabalho/janelas.log")" >&2; exit 1; }
+        "$rel" --pasta "$p" --html "$pagina" "${argumentos[@]}" 2>/dev/null || true
+        igual=$(cmp -s <(sem_data_hora "$p/Relatorio.html") <(sem_data_hora "$pagina") && echo sim || echo NÃO)
+        read -r f_ms f_min <<<"$(tempos "$linha")"
+        printf '%-20s %8s %8s %7s %8s %8s %7s %7s\n' "$nome" "$j_ms" "$f_ms" "$(razao "$j_ms" "$f_ms")" \
+            "$j_min" "$f_min" "$(razao "$j_min" "$f_min")" "$igual"
+    done
+    rm -f "$p/Relatorio.html"
+fi
 
-resultado=$("$janelas" --pasta "$l" --vezes "$runs" --lista 2>"$trabalho/janelas.log") ||
-    { echo "a lista falhou: $(cat "$trabalho/janelas.log")" >&2; exit 1; }
-echo
-echo "Janela do extrato com $(awk '$1 == "nomes" { print $2 }' <<<"$resultado") nomes (mediana de $runs):"
-echo "  do comando do menu à lista preenchida e à janela pintada: $(awk '$1 == "preenche" { print $2 }' <<<"$resultado") ms"
-echo "  abrir a lista:                                            $(awk '$1 == "abre" { print $2 }' <<<"$resultado") ms"
+if parte lista; then
+    resultado=$("$janelas" --pasta "$l" --vezes "$runs" --lista 2>"$trabalho/janelas.log") ||
+        { echo "a lista falhou: $(cat "$trabalho/janelas.log")" >&2; exit 1; }
+    echo
+    echo "Janela do extrato com $(awk '$1 == "nomes" { print $2 }' <<<"$resultado") nomes (mediana de $runs):"
+    echo "  do comando do menu à lista preenchida e à janela pintada: $(awk '$1 == "preenche" { print $2 }' <<<"$resultado") ms"
+    echo "  abrir a lista:                                            $(awk '$1 == "abre" { print $2 }' <<<"$resultado") ms"
+fi
+
+if parte dados; then
+    todos=(todos 01/01/2000 31/12/2099)
+    resultado=$("$janelas" --pasta "$p" --vezes "$runs" --tabela "${todos[@]}" 2>"$trabalho/janelas.log") ||
+        { echo "a tabela falhou: $(cat "$trabalho/janelas.log")" >&2; exit 1; }
+    echo
+    echo "Menu Dados, \"Todos lançamentos\" com $(awk '$1 == "linhas" { print $2 }' <<<"$resultado") linhas:"
+    printf '  %10s %10s  %s\n' "mediana ms" "mínimo ms" "de $runs"
+    awk '$1 != "linhas" { m = $3; for (i = 4; i <= NF; i++) if ($i + 0 < m + 0) m = $i
+                          printf "  %10s %10s  %s\n", $2, m, $1 }' <<<"$resultado"
+    read -r t_ms t_min <<<"$(tempos "$rel --pasta $p --texto $trabalho/todos.txt ${todos[*]}")"
+    printf '  %10s %10s  %s\n' "$t_ms" "$t_min" "o texto do relatório (veldra9-relatorio --texto)"
+    for formato in csv planilha pdf; do
+        vezes=3
+        [ "$formato" != pdf ] || vezes=1
+        resultado=$("$janelas" --pasta "$p" --vezes "$vezes" --salva "$formato" "$trabalho/todos.$formato" \
+            "${todos[@]}" 2>"$trabalho/janelas.log") ||
+            { echo "$formato falhou: $(cat "$trabalho/janelas.log")" >&2; exit 1; }
+        printf '  %10s %10s  salvar %s (%s MB)\n' "$(awk '$1 == "salva" { print $2 }' <<<"$resultado")" \
+            "$(awk '$1 == "salva" { m = $3; for (i = 4; i <= NF; i++) if ($i + 0 < m + 0) m = $i; print m }' <<<"$resultado")" \
+            "$formato" "$(awk '$1 == "bytes" { printf "%.1f", $2 / 1048576 }' <<<"$resultado")"
+        rm -f "$trabalho/todos.$formato"
+    done
+fi

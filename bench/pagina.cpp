@@ -66,6 +66,11 @@ public:
     std::optional<std::filesystem::path> escolheArquivo(std::string_view, std::string_view) override {
         return {};
     }
+    std::optional<std::filesystem::path> escolheArquivoParaGravar(std::string_view, std::string_view,
+                                                                  const std::filesystem::path&) override {
+        return {};
+    }
+    std::filesystem::path pastaDocumentos() override { return std::filesystem::temp_directory_path(); }
     void abrePagina(const std::filesystem::path&, std::string_view) override {}
     void exibeModal(QWidget&) override {}
     Data hoje() override {

@@ -1,12 +1,13 @@
 #include "gui/execucao_relatorio.h"
 
 #include "common/data.h"
+#include "desktop/relatorio_feito.h"
+#include "gui/comandos_dados.h"
+#include "gui/entrada_ignorada.h"
 #include "platform/plataforma.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QEvent>
-#include <QGuiApplication>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -23,47 +24,6 @@ public:
     ~CursorOcupado() { QApplication::restoreOverrideCursor(); }
     CursorOcupado(const CursorOcupado&) = delete;
     CursorOcupado& operator=(const CursorOcupado&) = delete;
-};
-
-// No window takes input for as long as it lives. The run keeps the event loop from turning,
-// so what the user types or clicks meanwhile waits in the queue; before it goes it fetches
-// and drops that input, which would otherwise run once the report ended (a second Ctrl+E, a
-// second report).
-class EntradaIgnorada final : public QObject {
-public:
-    EntradaIgnorada() { qApp->installEventFilter(this); }
-    ~EntradaIgnorada() override {
-        QGuiApplication::sync();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        qApp->removeEventFilter(this);
-    }
-    EntradaIgnorada(const EntradaIgnorada&) = delete;
-    EntradaIgnorada& operator=(const EntradaIgnorada&) = delete;
-
-    bool eventFilter(QObject*, QEvent* evento) override {
-        switch (evento->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::NonClientAreaMouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonRelease:
-        case QEvent::NonClientAreaMouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::ContextMenu:
-        case QEvent::InputMethod:
-            return true;
-        default:
-            return false;
-        }
-    }
 };
 
 // The window libraries may leave the upper halves of the AVX registers marked as in use, and
@@ -88,9 +48,10 @@ void preparaProcessador() {}
 } // namespace
 
 DesfechoRelatorio executaRelatorio(Plataforma& plataforma, const PedidoRelatorio& pedido,
-                                   const TabelaParametros& tabela,
-                                   const std::filesystem::path& pastaPrograma) {
+                                   const TabelaParametros& tabela, const std::filesystem::path& pastaPrograma,
+                                   ComandosDados* dados) {
     const Agora agora{formataData(plataforma.hoje()), plataforma.horaAtual()};
+    RetratoDados retrato = dados != nullptr ? retratoDados(pedido, tabela) : RetratoDados{};
     DesfechoRelatorio desfecho;
     {
         const CursorOcupado ocupado;
@@ -103,6 +64,9 @@ DesfechoRelatorio executaRelatorio(Plataforma& plataforma, const PedidoRelatorio
         plataforma.mensagem(mensagem);
     }
     if (desfecho.completo) {
+        if (dados != nullptr) {
+            dados->registra({pedido, agora, desfecho.titulo, desfecho.arquivoPagina, std::move(retrato)});
+        }
         plataforma.abrePagina(desfecho.arquivoPagina, desfecho.titulo);
     }
     return desfecho;

@@ -12,6 +12,7 @@
 
 namespace veldra {
 
+class ComandosDados;
 class Plataforma;
 
 // The run is synchronous on the user-interface thread, under the busy cursor: no event is
@@ -19,9 +20,10 @@ class Plataforma;
 // once it ends, so no window takes input until the page is on disk. Then the messages,
 // in order, then the page when there is one. "Now" for the page header comes from the
 // platform's clock; a file the run replaces asks the platform's antesDeRenomear. The outcome
-// is handed back for the values the window keeps (DataEvento).
+// is handed back for the values the window keeps (DataEvento). A report shown whole becomes,
+// before its page opens, the last report of `dados` (the menu "&Dados"), when given.
 DesfechoRelatorio executaRelatorio(Plataforma& plataforma, const PedidoRelatorio& pedido,
-                                   const TabelaParametros& tabela,
-                                   const std::filesystem::path& pastaPrograma);
+                                   const TabelaParametros& tabela, const std::filesystem::path& pastaPrograma,
+                                   ComandosDados* dados = nullptr);
 
 } // namespace veldra

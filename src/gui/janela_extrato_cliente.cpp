@@ -161,7 +161,7 @@ void JanelaExtratoCliente::visualiza() {
     pedido.tipo = TipoRelatorio::Cliente;
     pedido.cliente = m_clientes->textos()[static_cast<std::size_t>(escolhido)];
     pedido.removidos = m_soRemovidos->isChecked();
-    executaRelatorio(m_plataforma, pedido, m_tabela, m_pastaPrograma);
+    executaRelatorio(m_plataforma, pedido, m_tabela, m_pastaPrograma, m_dados);
 }
 
 } // namespace veldra

@@ -16,6 +16,7 @@ class QWindow;
 
 namespace veldra {
 
+class ComandosDados;
 class ListaSuspensa;
 class Plataforma;
 
@@ -25,6 +26,9 @@ class JanelaExtratoCliente final : public QWidget {
 public:
     JanelaExtratoCliente(Plataforma& plataforma, const TabelaParametros& tabela,
                          std::filesystem::path pastaPrograma, QWidget* principal);
+
+    // Where a statement shown whole is kept as the last report (the menu "&Dados").
+    void ligaDados(ComandosDados& dados) { m_dados = &dados; }
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -44,6 +48,7 @@ private:
     // Another window of the program had the focus since this one last had it.
     bool m_outraJanelaAtiva = false;
     bool m_removidosDisponivel = true;
+    ComandosDados* m_dados = nullptr;
 
     ListaSuspensa* m_clientes = nullptr; // Combo1
     QPushButton* m_visualizar = nullptr; // BitBtn1

@@ -1,6 +1,7 @@
 #include "gui/janela_pagina.h"
 
 #include "gui/barra_procura.h"
+#include "gui/comandos_dados.h"
 #include "gui/impressao_linhas.h"
 #include "platform/atalhos.h"
 #include "platform/fontes.h"
@@ -59,7 +60,10 @@ private:
 JanelaPagina::JanelaPagina(Plataforma& plataforma, QWidget* principal)
     : QWidget(principal, Qt::Window), m_plataforma(plataforma), m_visor(new VisorTexto(this)),
       m_procura(new BarraProcura(*m_visor, *this)), m_texto(new QTextEdit(this)),
-      m_imprimir(new QPushButton(u"Imprimir"_s, this)), m_fechar(new QPushButton(u"Fechar"_s, this)) {
+      m_imprimir(new QPushButton(u"Imprimir"_s, this)), m_fechar(new QPushButton(u"Fechar"_s, this)),
+      m_tabela(new QPushButton(u"Mostrar tabela"_s, this)),
+      m_planilha(new QPushButton(u"Salvar planilha (.xlsx)"_s, this)),
+      m_csv(new QPushButton(u"Salvar CSV"_s, this)), m_pdf(new QPushButton(u"Salvar PDF"_s, this)) {
     setObjectName("JanelaPagina");
     setFont(fonteVerdana(13));
     resize(1000, 700);
@@ -71,8 +75,19 @@ JanelaPagina::JanelaPagina(Plataforma& plataforma, QWidget* principal)
     m_texto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_imprimir->setObjectName("Imprimir");
     m_fechar->setObjectName("Fechar");
+    m_tabela->setObjectName("MostrarTabela");
+    m_planilha->setObjectName("SalvarPlanilha");
+    m_csv->setObjectName("SalvarCsv");
+    m_pdf->setObjectName("SalvarPdf");
+    for (QPushButton* botao : {m_tabela, m_planilha, m_csv, m_pdf}) {
+        botao->setEnabled(false);
+    }
 
     auto* botoes = new QHBoxLayout;
+    botoes->addWidget(m_tabela);
+    botoes->addWidget(m_planilha);
+    botoes->addWidget(m_csv);
+    botoes->addWidget(m_pdf);
     botoes->addStretch();
     botoes->addWidget(m_imprimir);
     botoes->addWidget(m_fechar);
@@ -83,11 +98,39 @@ JanelaPagina::JanelaPagina(Plataforma& plataforma, QWidget* principal)
     layout->addLayout(botoes);
 
     setTabOrder(m_procura, m_texto);
-    setTabOrder(m_texto, m_imprimir);
+    setTabOrder(m_texto, m_tabela);
+    setTabOrder(m_tabela, m_planilha);
+    setTabOrder(m_planilha, m_csv);
+    setTabOrder(m_csv, m_pdf);
+    setTabOrder(m_pdf, m_imprimir);
     setTabOrder(m_imprimir, m_fechar);
     teclasDoWindows(*this, m_fechar);
     connect(m_imprimir, &QPushButton::clicked, this, &JanelaPagina::escolheImpressora);
     connect(m_fechar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void JanelaPagina::ligaDados(ComandosDados& dados) {
+    m_dados = &dados;
+    connect(m_tabela, &QPushButton::clicked, this, [this] {
+        if (m_relatorioDados) {
+            m_dados->mostraTabela(*m_relatorioDados);
+        }
+    });
+    const auto salva = [this](FormatoDados formato) {
+        if (m_relatorioDados) {
+            m_dados->salva(*m_relatorioDados, formato);
+        }
+    };
+    connect(m_planilha, &QPushButton::clicked, this, [salva] { salva(FormatoDados::Planilha); });
+    connect(m_csv, &QPushButton::clicked, this, [salva] { salva(FormatoDados::Csv); });
+    connect(m_pdf, &QPushButton::clicked, this, [salva] { salva(FormatoDados::Pdf); });
+}
+
+void JanelaPagina::defineRelatorio(std::optional<RelatorioFeito> relatorio) {
+    m_relatorioDados = std::move(relatorio);
+    for (QPushButton* botao : {m_tabela, m_planilha, m_csv, m_pdf}) {
+        botao->setEnabled(m_dados != nullptr && m_relatorioDados.has_value());
+    }
 }
 
 void JanelaPagina::mostra(const std::filesystem::path& pagina, std::string_view titulo) {

@@ -4,7 +4,10 @@
 // none that starts), read-only, with "Imprimir" and "Fechar". A report page shows as the
 // fixed-width text a browser shows of it, in a view that reads only the lines in sight, with
 // a search bar (Ctrl+F); any other page as the page itself. One window, reused for each page.
+// Beside "Imprimir", the report's data: as a table, or saved as a spreadsheet, a CSV or a PDF
+// (on while the page shown is that of a report the program knows).
 
+#include "desktop/relatorio_feito.h"
 #include "reports/texto_pagina.h"
 
 #include <QWidget>
@@ -20,6 +23,7 @@ class QTextEdit;
 namespace veldra {
 
 class BarraProcura;
+class ComandosDados;
 class Plataforma;
 class VisorTexto;
 
@@ -40,6 +44,12 @@ public:
     // page's width.
     void imprime(QPrinter& impressora) const;
 
+    // What the data buttons run, and the report of the next page shown (nothing: a page that
+    // is no report, or one the program no longer knows).
+    void ligaDados(ComandosDados& dados);
+    void defineRelatorio(std::optional<RelatorioFeito> relatorio);
+    const std::optional<RelatorioFeito>& relatorio() const { return m_relatorioDados; }
+
 private:
     void escolheImpressora();
 
@@ -51,6 +61,12 @@ private:
     QTextEdit* m_texto;      // Texto: any other page
     QPushButton* m_imprimir; // Imprimir
     QPushButton* m_fechar;   // Fechar
+    QPushButton* m_tabela;   // MostrarTabela
+    QPushButton* m_planilha; // SalvarPlanilha
+    QPushButton* m_csv;      // SalvarCsv
+    QPushButton* m_pdf;      // SalvarPdf
+    ComandosDados* m_dados = nullptr;
+    std::optional<RelatorioFeito> m_relatorioDados;
 };
 
 } // namespace veldra

@@ -1,4 +1,5 @@
-// The menu "&Relatórios" of the main window: each item and what choosing it does.
+// The menu "&Relatórios" of the main window: each item and what choosing it does; the menu
+// as a whole on and off.
 
 #include "gui/janela_principal.h"
 #include "platform/atalhos.h"
@@ -92,6 +93,7 @@ void JanelaPrincipal::criaMenu() {
     m_itemRemovidos = m_relatorios->findChild<QAction*>(u"TodososlanamentosRemovidos1"_s);
     m_itemClientes = m_relatorios->findChild<QAction*>(u"RelatriodeClientes1"_s);
     new PrioridadeAtalhos(*this, *m_relatorios);
+    criaMenuDados();
 }
 
 // The menu as a whole, every item included; the removed-entries item stays off once the
@@ -101,6 +103,8 @@ void JanelaPrincipal::habilitaMenu(bool habilitado) {
     for (QAction* acao : m_relatorios->actions()) {
         acao->setEnabled(habilitado && (acao != m_itemRemovidos || m_removidosDisponivel));
     }
+    m_menuHabilitado = habilitado;
+    atualizaDados();
 }
 
 } // namespace veldra

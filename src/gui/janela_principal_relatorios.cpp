@@ -24,7 +24,8 @@ void JanelaPrincipal::relatorioEscolhido(TipoRelatorio tipo) {
     if (!pedeEntrada(pedido)) {
         return;
     }
-    const DesfechoRelatorio desfecho = executaRelatorio(m_plataforma, pedido, m_tabela, m_pastaPrograma);
+    const DesfechoRelatorio desfecho =
+        executaRelatorio(m_plataforma, pedido, m_tabela, m_pastaPrograma, m_dados);
     if (!desfecho.dataEvento.empty()) {
         m_dataEvento = desfecho.dataEvento;
     }

@@ -2,7 +2,8 @@
 
 // The program's windows, each created once, hidden, in a fixed order: access screen, main
 // window, client statement, date dialog, confirmation dialog, date-range dialog; then the
-// page window, which shows a page the desktop could not open.
+// page window, which shows a page the desktop could not open; then the commands over the last
+// report's data, which make the table window when it is first asked for.
 
 #include "data/parametros.h"
 
@@ -20,6 +21,7 @@ class DialogoData;
 class DialogoConfirmacao;
 class DialogoPeriodo;
 class JanelaPagina;
+class ComandosDados;
 
 class Janelas final {
 public:
@@ -32,6 +34,7 @@ public:
     TelaAcesso& acesso() { return *m_acesso; }
     JanelaExtratoCliente& extrato() { return *m_extrato; }
     JanelaPagina& pagina() { return *m_pagina; }
+    ComandosDados& dados() { return *m_dados; }
 
 private:
     Plataforma& m_plataforma;
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<DialogoConfirmacao> m_confirmacao;
     std::unique_ptr<DialogoPeriodo> m_periodo;
     JanelaPagina* m_pagina; // a child window of the main window, which deletes it
+    std::unique_ptr<ComandosDados> m_dados;
 };
 
 // The program: unless another program's "TMainForm"/"Tenvoral.exe" window was brought to the

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the windows need from the desktop: message boxes and prompts, the file dialog, the
-// browser, the clock and the regional date format, showing a window modally, ending the
+// What the windows need from the desktop: message boxes and prompts, the file dialogs and the
+// documents folder, the browser, the clock and the regional date format, showing a window modally, ending the
 // program, and the single-instance lookup. The windows receive it in their constructor;
 // the program builds PlataformaQt, the tests a scripted stand-in.
 //
@@ -41,6 +41,18 @@ public:
     // user gives up.
     virtual std::optional<std::filesystem::path> escolheArquivo(std::string_view titulo,
                                                                 std::string_view filtros) = 0;
+
+    // The save-file dialog: its title, one type name and pattern as above ("Planilha|*.xlsx"),
+    // and the file offered (a folder and a name, which the user may change). It asks before
+    // replacing a file that exists, and a name typed without the type's extension gets it.
+    // Nothing when the user gives up.
+    virtual std::optional<std::filesystem::path>
+    escolheArquivoParaGravar(std::string_view titulo, std::string_view filtro,
+                             const std::filesystem::path& sugerido) = 0;
+
+    // The user's documents folder, where the files a user keeps go; the home folder when
+    // there is none.
+    virtual std::filesystem::path pastaDocumentos() = 0;
 
     // Opens a page (a report or the questions page) with the desktop's default handler and
     // returns at once, without waiting for the handler. When the desktop cannot open it (no

@@ -7,12 +7,15 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTime>
 #include <QTranslator>
 
@@ -30,9 +33,21 @@ constexpr auto kTituloPrograma = u"VELDRA 9";
 // missing xdg-open ends the shell with status 127.
 constexpr auto kAbreComXdgOpen = u"xdg-open \"$1\"; exit $?";
 
+// The window a dialog opens over: the modal one, unless the active window is one it owns (the
+// main window is modal; its statement, page and table windows take input beside it), so that
+// the window the user works in stays in front.
 QWidget* janelaAtiva() {
     QWidget* modal = QApplication::activeModalWidget();
-    return modal != nullptr ? modal : QApplication::activeWindow();
+    QWidget* ativa = QApplication::activeWindow();
+    if (modal == nullptr) {
+        return ativa;
+    }
+    for (const QWidget* w = ativa; w != nullptr; w = w->parentWidget()) {
+        if (w == modal) {
+            return ativa;
+        }
+    }
+    return modal;
 }
 
 } // namespace
@@ -100,6 +115,35 @@ std::optional<std::filesystem::path> PlataformaQt::escolheArquivo(std::string_vi
         return std::nullopt;
     }
     return deCaminhoQt(arquivo);
+}
+
+std::optional<std::filesystem::path>
+PlataformaQt::escolheArquivoParaGravar(std::string_view titulo, std::string_view filtro,
+                                       const std::filesystem::path& sugerido) {
+    QFileDialog dialogo(janelaAtiva(), paraQt(titulo));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    const QString tipo = filtrosQt(filtro);
+    dialogo.setNameFilter(tipo);
+    // "Planilha (*.xlsx)": the extension a name typed without one gets.
+    const qsizetype ponto = tipo.lastIndexOf(u"*."_s);
+    if (ponto >= 0) {
+        dialogo.setDefaultSuffix(tipo.mid(ponto + 2).section(u')', 0, 0).section(u' ', 0, 0));
+    }
+    dialogo.setDirectory(caminhoQt(sugerido.parent_path()));
+    dialogo.selectFile(caminhoQt(sugerido.filename()));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return deCaminhoQt(dialogo.selectedFiles().constFirst());
+}
+
+std::filesystem::path PlataformaQt::pastaDocumentos() {
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documentos.isEmpty() && QFileInfo(documentos).isDir()) {
+        return deCaminhoQt(documentos);
+    }
+    return deCaminhoQt(QDir::homePath());
 }
 
 void PlataformaQt::abrePagina(const std::filesystem::path& arquivo, std::string_view titulo) {

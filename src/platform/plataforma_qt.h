@@ -11,7 +11,8 @@ class QTranslator;
 
 namespace veldra {
 
-// The desktop as Qt offers it. Dialogs open over the window that is active at the time.
+// The desktop as Qt offers it. Dialogs open over the window that is active at the time (over
+// the modal window, unless the active one is a window of its own).
 class PlataformaQt final : public Plataforma {
 public:
     PlataformaQt();
@@ -24,6 +25,12 @@ public:
     std::string entrada(std::string_view titulo, std::string_view pergunta, std::string_view padrao) override;
     std::optional<std::filesystem::path> escolheArquivo(std::string_view titulo,
                                                         std::string_view filtros) override;
+    // Qt's dialog in Portuguese (the desktop's own where it has one), over the active window.
+    std::optional<std::filesystem::path>
+    escolheArquivoParaGravar(std::string_view titulo, std::string_view filtro,
+                             const std::filesystem::path& sugerido) override;
+    // QStandardPaths' documents folder when it exists; it is not created.
+    std::filesystem::path pastaDocumentos() override;
     // Runs "xdg-open <arquivo>" without waiting for it; an exit status other than 0 (3: no
     // method available, 4: the browser failed) or xdg-open missing (127) is a page not opened.
     void abrePagina(const std::filesystem::path& arquivo, std::string_view titulo) override;

@@ -15,6 +15,8 @@ PlataformaRoteirizada::~PlataformaRoteirizada() {
     EXPECT_TRUE(m_entradas.empty()) << m_entradas.size() << " scripted answer(s) never asked for";
     EXPECT_TRUE(m_acoes.empty()) << m_acoes.size() << " scripted modal window(s) never shown";
     EXPECT_TRUE(m_arquivos.empty()) << m_arquivos.size() << " scripted file(s) never asked for";
+    EXPECT_TRUE(m_arquivosGravar.empty())
+        << m_arquivosGravar.size() << " scripted file(s) to save never asked for";
 }
 
 void PlataformaRoteirizada::respondeEntrada(std::string textoUtf8) {
@@ -31,6 +33,10 @@ void PlataformaRoteirizada::aoExibir(std::function<void(QWidget&)> acao) {
 
 void PlataformaRoteirizada::respondeArquivo(std::optional<std::filesystem::path> arquivo) {
     m_arquivos.push_back(std::move(arquivo));
+}
+
+void PlataformaRoteirizada::respondeArquivoParaGravar(std::optional<std::filesystem::path> arquivo) {
+    m_arquivosGravar.push_back(std::move(arquivo));
 }
 
 void PlataformaRoteirizada::mensagem(std::string_view texto) {
@@ -62,6 +68,19 @@ std::optional<std::filesystem::path> PlataformaRoteirizada::escolheArquivo(std::
     }
     auto arquivo = std::move(m_arquivos.front());
     m_arquivos.pop_front();
+    return arquivo;
+}
+
+std::optional<std::filesystem::path>
+PlataformaRoteirizada::escolheArquivoParaGravar(std::string_view titulo, std::string_view filtro,
+                                                const std::filesystem::path& sugerido) {
+    dialogosGravar.push_back(paraUtf8(titulo) + "|" + paraUtf8(filtro) + "|" + sugerido.string());
+    if (m_arquivosGravar.empty()) {
+        ADD_FAILURE() << "save-file dialog nobody scripted: \"" << paraUtf8(titulo) << "\"";
+        return std::nullopt;
+    }
+    auto arquivo = std::move(m_arquivosGravar.front());
+    m_arquivosGravar.pop_front();
     return arquivo;
 }
 

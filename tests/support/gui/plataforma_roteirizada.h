@@ -27,6 +27,8 @@ public:
     void aoExibir(std::function<void(QWidget&)> acao);
     // The next file dialog picks this file, or is cancelled (nothing).
     void respondeArquivo(std::optional<std::filesystem::path> arquivo);
+    // The next save-file dialog gives this file, or is cancelled (nothing).
+    void respondeArquivoParaGravar(std::optional<std::filesystem::path> arquivo);
 
     Data hojeFixo{2026, 12, 7};
     std::string horaFixa = "14:05:33";
@@ -54,11 +56,19 @@ public:
     int janelasTrazidas = 0;
     bool encerrado = false;
     std::vector<std::string> dialogosArquivo; // title and filters of each file dialog, UTF-8, "|"
+    // Title, filter and the file offered of each save-file dialog, UTF-8, "|" between them.
+    std::vector<std::string> dialogosGravar;
+    // The user's documents folder.
+    std::filesystem::path documentos = std::filesystem::temp_directory_path();
 
     void mensagem(std::string_view texto) override;
     std::string entrada(std::string_view titulo, std::string_view pergunta, std::string_view padrao) override;
     std::optional<std::filesystem::path> escolheArquivo(std::string_view titulo,
                                                         std::string_view filtros) override;
+    std::optional<std::filesystem::path>
+    escolheArquivoParaGravar(std::string_view titulo, std::string_view filtro,
+                             const std::filesystem::path& sugerido) override;
+    std::filesystem::path pastaDocumentos() override { return documentos; }
     void abrePagina(const std::filesystem::path& arquivo, std::string_view titulo) override;
     void exibeModal(QWidget& janela) override;
     Data hoje() override { return hojeFixo; }
@@ -74,6 +84,7 @@ private:
     std::deque<std::optional<std::string>> m_entradas; // nothing: Cancel
     std::deque<std::function<void(QWidget&)>> m_acoes;
     std::deque<std::optional<std::filesystem::path>> m_arquivos;
+    std::deque<std::optional<std::filesystem::path>> m_arquivosGravar;
 };
 
 } // namespace veldra::testes
