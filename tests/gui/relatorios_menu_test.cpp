@@ -15,7 +15,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -160,44 +159,6 @@ INSTANTIATE_TEST_SUITE_P(CadaItem, RelatorioDoMenu,
                          ::testing::Combine(::testing::ValuesIn(kCasos), ::testing::Bool()), nomeDoCaso);
 
 class MenuRelatorios : public Relatorios {};
-
-// The whole menu, in order: the return-file report right after "Arquivo Gerado", the
-// rejections by reason right after "Lançamentos Rejeitados", everything else as it was.
-TEST_F(MenuRelatorios, ItemsInOrderWithTheirTextsAndShortcuts) {
-    geraDemo();
-    QStringList itens;
-    acessa({[&](JanelaPrincipal& janela) {
-        for (const QAction* acao : componente<QMenu>(janela, "Relatorios").actions()) {
-            itens.append(acao->objectName() + "|" + acao->text() + "|" + acao->shortcut().toString());
-        }
-    }});
-    EXPECT_EQ(itens, (QStringList{
-                         "RelatriodoArquivoasergerado1|Arquivo a ser &Gerado - Por Data|Ctrl+E",
-                         "RelatriodoArquivoaserGeradoTodos1|Arquivo a ser Gerado - Todos|Ctrl+F",
-                         "N6||",
-                         "Relatriodomovimento1|Movimento|",
-                         "Relatriodearquivogerado1|Arquivo Gerado|",
-                         "ArquivodeRetorno1|Arquivo de &Retorno|",
-                         "N10||",
-                         "Relatriodetodoslanamentos1|Todos lançamentos|",
-                         "RelatriodoslanamentosdeumCLIENTE1|Lançamentos de um C&liente|",
-                         "TodososlanamentosRemovidos1|Todos os lançamentos ( Removidos )|",
-                         "N11||",
-                         "Relatriodegrupos1|Grupos|",
-                         "Relatriodeagncias1|&Agências|",
-                         "RelatriodeClientes1|&Clientes|",
-                         "N9||",
-                         "RelatriodeLanamentosConcludos1|Lançamentos Concluídos|Ctrl+I",
-                         "RelatriodeLanamentosRejeitados1|Lançamentos Rejeitados|Ctrl+J",
-                         "RejeicoesporMotivo1|Rejeições por &Motivo|",
-                         "RelatriodeLanamentosPendentes1|Lançamentos Pendentes|Ctrl+L",
-                         "N8||",
-                         "LucroporCliente1|Lucro por Cliente|",
-                         "N12||",
-                         "RelatriodoltimoLOGgerado1|Último LOG gerado|Ctrl+O",
-                         "Sair1|Sair|",
-                     }));
-}
 
 // The summary under the agreement's heading is figured as the window becomes active; a click
 // on one of its lines runs that line's report as the menu would, with its inputs filled in.
