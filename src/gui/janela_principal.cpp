@@ -5,6 +5,7 @@
 #include "data/registros.h"
 #include "desktop/regras_janela_principal.h"
 #include "gui/janela_extrato_cliente.h"
+#include "gui/painel_resumo.h"
 #include "platform/fontes.h"
 #include "platform/plataforma.h"
 #include "platform/rotulos.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QShowEvent>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace veldra {
@@ -65,6 +67,14 @@ void JanelaPrincipal::criaComponentes() {
                    u"Clique Aqui para ver as dúvidas que outros usuários tiveram neste programa"_s, 480, 24);
     m_linkPerguntas->setCursor(Qt::PointingHandCursor);
     m_linkPerguntas->installEventFilter(this);
+
+    // The summary fills what lies below the heading and the notes above.
+    m_resumo = new PainelResumo(area);
+    m_resumo->setObjectName("PainelResumo");
+    auto* caixa = new QVBoxLayout(area);
+    caixa->setContentsMargins(8, 160, 8, 8);
+    caixa->addWidget(m_resumo);
+    connect(m_resumo, &PainelResumo::relatorioPedido, this, &JanelaPrincipal::relatorioDoResumo);
 }
 
 void JanelaPrincipal::liga(JanelaExtratoCliente& extrato, DialogoData& dialogoData,
@@ -86,6 +96,7 @@ void JanelaPrincipal::showEvent(QShowEvent* evento) {
 }
 
 void JanelaPrincipal::executaAtivacao() {
+    m_resumo->atualiza(m_tabela, m_plataforma.hoje());
     if (!existeArquivo(m_tabela.pastaDados(), kArquivoRemovidos)) {
         m_removidosDisponivel = false;
         m_itemRemovidos->setEnabled(false);

@@ -1,9 +1,9 @@
 #pragma once
 
-// The main window: the agreement's name and kind, the menu "&Relatórios", and the menu
-// "&Dados" over the last report shown. Each time it becomes active it refreshes itself from
-// the parameters, keeps the agreement name to 20 characters, trims the access log and guides
-// a user who has no clients yet.
+// The main window: the agreement's name and kind, the agreement at a glance below them, the
+// menu "&Relatórios", and the menu "&Dados" over the last report shown. Each time it becomes active it
+// refreshes itself from the parameters, keeps the agreement name to 20 characters, trims the access log and
+// guides a user who has no clients yet.
 
 #include "data/parametros.h"
 #include "desktop/gravacao_dados.h"
@@ -26,6 +26,7 @@ class ComandosDados;
 class DialogoData;
 class DialogoPeriodo;
 class JanelaExtratoCliente;
+class PainelResumo;
 
 class JanelaPrincipal final : public QMainWindow {
     Q_OBJECT
@@ -64,6 +65,8 @@ private:
     void abrePerguntas();
     // The report handlers (janela_principal_relatorios.cpp).
     void relatorioEscolhido(TipoRelatorio tipo);
+    void relatorioDoResumo(const PedidoRelatorio& pedido);
+    void executa(const PedidoRelatorio& pedido);
     bool pedeEntrada(PedidoRelatorio& pedido);
     void abreExtrato();
 
@@ -84,6 +87,7 @@ private:
     QLabel* m_tipoConvenio = nullptr;
     QLabel* m_avisoVersao = nullptr;
     QLabel* m_linkPerguntas = nullptr;
+    PainelResumo* m_resumo = nullptr;
     QMenu* m_relatorios = nullptr;
     QMenu* m_menuDados = nullptr;       // Dados
     QAction* m_itemCliente = nullptr;   // RelatriodoslanamentosdeumCLIENTE1

@@ -1,6 +1,7 @@
 // The report handlers of the main window: each asks for what its report needs (a date, a
 // period, a file), runs the report and shows what came of it.
 
+#include "data/arquivos.h"
 #include "gui/dialogo_data.h"
 #include "gui/dialogo_periodo.h"
 #include "gui/execucao_relatorio.h"
@@ -15,6 +16,8 @@ namespace {
 // The main window's file dialog (OpenDialog1).
 constexpr std::string_view kTituloEscolhaArquivo = "Escolha o arquivo";
 constexpr std::string_view kFiltrosArquivo = "Remessa|*.rem|Retorno|*.ret|Folha|*.fol|Texto|*.txt|Todos|*.*";
+// The same types for the bank's answer, the return files first, in the return folder.
+constexpr std::string_view kFiltrosRetorno = "Retorno|*.ret|Remessa|*.rem|Folha|*.fol|Texto|*.txt|Todos|*.*";
 
 } // namespace
 
@@ -24,6 +27,23 @@ void JanelaPrincipal::relatorioEscolhido(TipoRelatorio tipo) {
     if (!pedeEntrada(pedido)) {
         return;
     }
+    executa(pedido);
+}
+
+// A line of the summary asks for its report with its inputs already filled in; like the menu,
+// it does nothing while the reports are off (no clients).
+void JanelaPrincipal::relatorioDoResumo(const PedidoRelatorio& pedido) {
+    if (!m_menuHabilitado) {
+        return;
+    }
+    PedidoRelatorio completo = pedido;
+    if (completo.tipo == TipoRelatorio::AGerarTodos) {
+        completo.dataEvento = m_dataEvento;
+    }
+    executa(completo);
+}
+
+void JanelaPrincipal::executa(const PedidoRelatorio& pedido) {
     const DesfechoRelatorio desfecho =
         executaRelatorio(m_plataforma, pedido, m_tabela, m_pastaPrograma, m_dados);
     if (!desfecho.dataEvento.empty()) {
@@ -48,11 +68,16 @@ bool JanelaPrincipal::pedeEntrada(PedidoRelatorio& pedido) {
         pedido.dataEvento = m_dataEvento;
         return true;
     case TipoRelatorio::ArquivoGerado:
-        if (auto arquivo = m_plataforma.escolheArquivo(kTituloEscolhaArquivo, kFiltrosArquivo)) {
+    case TipoRelatorio::ArquivoRetorno: {
+        const bool retorno = pedido.tipo == TipoRelatorio::ArquivoRetorno;
+        if (auto arquivo = m_plataforma.escolheArquivo(
+                kTituloEscolhaArquivo, retorno ? kFiltrosRetorno : kFiltrosArquivo,
+                retorno ? pastaDeTexto(m_tabela.pastaRetorno()) : std::filesystem::path())) {
             pedido.arquivo = std::move(*arquivo);
             return true;
         }
         return false;
+    }
     default:
         break;
     }

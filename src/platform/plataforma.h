@@ -37,10 +37,11 @@ public:
     // The open-file dialog. `filtros` pairs a type name with its pattern, all separated by
     // "|" ("Remessa|*.rem|Todos|*.*"); the dialog lists them as "Remessa (*.rem)" and starts
     // on the first. The desktop's own dialog where it has one, otherwise Qt's, in Portuguese,
-    // where a full path typed into the name field and Enter picks the file. Nothing when the
+    // where a full path typed into the name field and Enter picks the file. It opens in
+    // `pasta` when that is a folder, otherwise where the dialog last was. Nothing when the
     // user gives up.
-    virtual std::optional<std::filesystem::path> escolheArquivo(std::string_view titulo,
-                                                                std::string_view filtros) = 0;
+    virtual std::optional<std::filesystem::path>
+    escolheArquivo(std::string_view titulo, std::string_view filtros, const std::filesystem::path& pasta) = 0;
 
     // The save-file dialog: its title, one type name and pattern as above ("Planilha|*.xlsx"),
     // and the file offered (a folder and a name, which the user may change). It asks before

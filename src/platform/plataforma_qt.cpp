@@ -107,10 +107,13 @@ std::string PlataformaQt::entrada(std::string_view titulo, std::string_view perg
 }
 
 std::optional<std::filesystem::path> PlataformaQt::escolheArquivo(std::string_view titulo,
-                                                                  std::string_view filtros) {
+                                                                  std::string_view filtros,
+                                                                  const std::filesystem::path& pasta) {
     const QString tipos = filtrosQt(filtros);
     QString tipo = tipos.section(u";;"_s, 0, 0);
-    const QString arquivo = QFileDialog::getOpenFileName(janelaAtiva(), paraQt(titulo), {}, tipos, &tipo);
+    std::error_code erro;
+    const QString inicio = std::filesystem::is_directory(pasta, erro) ? caminhoQt(pasta) : QString();
+    const QString arquivo = QFileDialog::getOpenFileName(janelaAtiva(), paraQt(titulo), inicio, tipos, &tipo);
     if (arquivo.isEmpty()) {
         return std::nullopt;
     }

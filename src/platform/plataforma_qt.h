@@ -23,8 +23,8 @@ public:
 
     void mensagem(std::string_view texto) override;
     std::string entrada(std::string_view titulo, std::string_view pergunta, std::string_view padrao) override;
-    std::optional<std::filesystem::path> escolheArquivo(std::string_view titulo,
-                                                        std::string_view filtros) override;
+    std::optional<std::filesystem::path> escolheArquivo(std::string_view titulo, std::string_view filtros,
+                                                        const std::filesystem::path& pasta) override;
     // Qt's dialog in Portuguese (the desktop's own where it has one), over the active window.
     std::optional<std::filesystem::path>
     escolheArquivoParaGravar(std::string_view titulo, std::string_view filtro,

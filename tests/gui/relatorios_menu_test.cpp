@@ -6,12 +6,14 @@
 #include "dialogos_teste.h"
 #include "gui/janela_extrato_cliente.h"
 #include "gui/janela_principal.h"
+#include "gui/painel_resumo.h"
 #include "relatorios_teste.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -22,7 +24,8 @@ namespace {
 
 struct CasoRelatorio {
     ComandoMenu comando;
-    const char* arquivo;                 // the file picked in the file dialog, under the folder
+    const char* arquivo;                 // the file picked in the file dialog, under the folder; a folder
+                                         // ending in "/": the one file in it
     const char* cliente;                 // the name picked in the statement window (UTF-8)
     std::vector<std::string> argumentos; // the batch tool's report and arguments
 };
@@ -44,6 +47,7 @@ const CasoRelatorio kCasos[] = {
      "remessa/REM000124.rem",
      nullptr,
      {"arquivo-gerado", "remessa/REM000124.rem"}},
+    {{"ArquivodeRetorno1", Qt::Key_unknown, {}}, "retorno/", nullptr, {"arquivo-retorno", "retorno/"}},
     {{"Relatriodetodoslanamentos1", Qt::Key_unknown, {kDe, kAte}},
      nullptr,
      nullptr,
@@ -67,6 +71,10 @@ const CasoRelatorio kCasos[] = {
      nullptr,
      nullptr,
      {"rejeitados", "01/10/2026", "07/12/2026"}},
+    {{"RejeicoesporMotivo1", Qt::Key_unknown, {kDe, kAte}},
+     nullptr,
+     nullptr,
+     {"rejeicoes", "01/10/2026", "07/12/2026"}},
     {{"RelatriodeLanamentosPendentes1", Qt::Key_L, {kDe, kAte}},
      nullptr,
      nullptr,
@@ -97,10 +105,17 @@ protected:
 TEST_P(RelatorioDoMenu, WritesThePageTheBatchToolWrites) {
     const CasoRelatorio& caso = std::get<0>(GetParam());
     geraDemo(std::get<1>(GetParam()));
+    std::optional<std::filesystem::path> arquivo;
+    if (caso.arquivo != nullptr) {
+        arquivo = m_pasta / caso.arquivo;
+        if (!arquivo->has_filename()) {
+            arquivo = std::filesystem::directory_iterator(*arquivo)->path();
+        }
+    }
+    const bool retorno = caso.comando.item == std::string_view("ArquivodeRetorno1");
     std::string pagina;
     acessa({[&](JanelaPrincipal& janela) {
-        executaComando(m_plataforma, janela, caso.comando,
-                       caso.arquivo != nullptr ? std::optional(m_pasta / caso.arquivo) : std::nullopt);
+        executaComando(m_plataforma, janela, caso.comando, arquivo);
         if (caso.cliente != nullptr) {
             visualizaExtrato(caso.cliente);
         }
@@ -108,16 +123,25 @@ TEST_P(RelatorioDoMenu, WritesThePageTheBatchToolWrites) {
     }});
     EXPECT_EQ(m_plataforma.paginas, std::vector<std::filesystem::path>{m_pasta / "Relatorio.html"});
     EXPECT_FALSE(std::filesystem::exists(m_pasta / "relatorio.tmp"));
-    if (caso.arquivo != nullptr) {
+    if (retorno) {
+        // The bank's answers first, in the return folder (the parameters' slot 02).
+        EXPECT_EQ(
+            m_plataforma.dialogosArquivo,
+            std::vector<std::string>{"Escolha o arquivo|Retorno|*.ret|Remessa|*.rem|Folha|*.fol|Texto|*.txt|"
+                                     "Todos|*.*"});
+        ASSERT_EQ(m_plataforma.pastasArquivo.size(), 1u);
+        EXPECT_TRUE(std::filesystem::equivalent(m_plataforma.pastasArquivo[0], m_pasta / "retorno"));
+    } else if (arquivo) {
         EXPECT_EQ(
             m_plataforma.dialogosArquivo,
             std::vector<std::string>{"Escolha o arquivo|Remessa|*.rem|Retorno|*.ret|Folha|*.fol|Texto|*.txt|"
                                      "Todos|*.*"});
+        EXPECT_EQ(m_plataforma.pastasArquivo, std::vector<std::filesystem::path>{{}});
     }
 
     std::vector<std::string> argumentos = caso.argumentos;
-    if (caso.arquivo != nullptr) {
-        argumentos.back() = (m_pasta / caso.arquivo).string();
+    if (arquivo) {
+        argumentos.back() = arquivo->string();
     }
     const PaginaFerramenta esperada = ferramenta(argumentos);
     EXPECT_EQ(esperada.status, 0) << esperada.mensagens;
@@ -135,6 +159,34 @@ INSTANTIATE_TEST_SUITE_P(CadaItem, RelatorioDoMenu,
                          ::testing::Combine(::testing::ValuesIn(kCasos), ::testing::Bool()), nomeDoCaso);
 
 class MenuRelatorios : public Relatorios {};
+
+// The summary under the agreement's heading is figured as the window becomes active; a click
+// on one of its lines runs that line's report as the menu would, with its inputs filled in.
+TEST_F(MenuRelatorios, TheSummarysLinesRunTheirReports) {
+    geraDemo();
+    std::string rejeitados;
+    std::string aGerar;
+    acessa({[&](JanelaPrincipal& janela) {
+        auto& painel = componente<PainelResumo>(janela, "PainelResumo");
+        ASSERT_TRUE(painel.isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !painel.calculando(); }, 10000));
+        processaEventos();
+        // Below the heading and the notes, which stay where they were.
+        EXPECT_GE(painel.geometry().top(), 160);
+        EXPECT_EQ(componente<QLabel>(janela, "Label3").geometry().topLeft(), QPoint(8, 48));
+        QTest::mouseClick(&componente<QPushButton>(painel, "ResumoGrupo3"), Qt::LeftButton);
+        rejeitados = paginaPrograma();
+        janela.defineDataEvento("05/12/2026");
+        QTest::mouseClick(&componente<QPushButton>(painel, "ResumoGrupo0"), Qt::LeftButton);
+        aGerar = paginaPrograma();
+    }});
+    EXPECT_TRUE(m_plataforma.mensagens.empty());
+    EXPECT_EQ(m_plataforma.paginas.size(), 2u);
+    const PaginaFerramenta r = ferramenta({"rejeitados", "01/01/2026", "31/12/2026"});
+    EXPECT_TRUE(mesmosBytes(r.pagina, rejeitados));
+    const PaginaFerramenta g = ferramenta({"--data-evento", "05/12/2026", "a-gerar-todos"});
+    EXPECT_TRUE(mesmosBytes(g.pagina, aGerar));
+}
 
 // "Cancela" ends the command: no page, no message, and the event date stays as it was.
 TEST_F(MenuRelatorios, CancelaLeavesTheEventDateAsItWas) {

@@ -173,7 +173,25 @@ TEST_P(EscolhaArquivo, TypedFullPathAndEnterPickTheFile) {
         digitaComoTeclado(*dialogo.windowHandle(), QString::fromStdString(arquivo.string()));
         QTest::keyClick(dialogo.windowHandle(), Qt::Key_Return);
     });
-    EXPECT_EQ(m_plataforma.escolheArquivo("Escolha o arquivo", kFiltros), arquivo);
+    EXPECT_EQ(m_plataforma.escolheArquivo("Escolha o arquivo", kFiltros, {}), arquivo);
+}
+
+// The dialog opens in the folder given; one that does not exist is no place to start.
+TEST_F(EscolhaArquivo, OpensInTheFolderGivenWhenItExists) {
+    const auto pasta = m_pasta / "retorno ação";
+    std::filesystem::create_directory(pasta);
+    QString aberta;
+    const auto fecha = [&](QFileDialog& dialogo) {
+        aberta = dialogo.directory().absolutePath();
+        QTest::keyClick(&dialogo, Qt::Key_Escape);
+    };
+    quandoAbrir<QFileDialog>(fecha);
+    EXPECT_EQ(m_plataforma.escolheArquivo("Escolha o arquivo", kFiltros, pasta), std::nullopt);
+    EXPECT_EQ(aberta, QString::fromStdString(pasta.string()));
+    quandoAbrir<QFileDialog>(fecha);
+    EXPECT_EQ(m_plataforma.escolheArquivo("Escolha o arquivo", kFiltros, m_pasta / "nao existe"),
+              std::nullopt);
+    EXPECT_NE(aberta, QString::fromStdString((m_pasta / "nao existe").string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipos, EscolhaArquivo, ::testing::Values("REM0001.rem", "outro.txt"));
@@ -182,9 +200,9 @@ TEST_F(EscolhaArquivo, CancelGivesNothing) {
     quandoAbrir<QFileDialog>([](QFileDialog& dialogo) {
         dialogo.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Cancel)->click();
     });
-    EXPECT_EQ(m_plataforma.escolheArquivo("Escolha o arquivo", kFiltros), std::nullopt);
+    EXPECT_EQ(m_plataforma.escolheArquivo("Escolha o arquivo", kFiltros, {}), std::nullopt);
     quandoAbrir<QFileDialog>([](QFileDialog& dialogo) { QTest::keyClick(&dialogo, Qt::Key_Escape); });
-    EXPECT_EQ(m_plataforma.escolheArquivo("Escolha o arquivo", kFiltros), std::nullopt);
+    EXPECT_EQ(m_plataforma.escolheArquivo("Escolha o arquivo", kFiltros, {}), std::nullopt);
 }
 
 // Read before and after: the platform's date is one of theirs and its time lies between them,

@@ -59,9 +59,11 @@ std::string PlataformaRoteirizada::entrada(std::string_view titulo, std::string_
     return resposta ? deUtf8(*resposta) : std::string(padrao);
 }
 
-std::optional<std::filesystem::path> PlataformaRoteirizada::escolheArquivo(std::string_view titulo,
-                                                                           std::string_view filtros) {
+std::optional<std::filesystem::path>
+PlataformaRoteirizada::escolheArquivo(std::string_view titulo, std::string_view filtros,
+                                      const std::filesystem::path& pasta) {
     dialogosArquivo.push_back(paraUtf8(titulo) + "|" + paraUtf8(filtros));
+    pastasArquivo.push_back(pasta);
     if (m_arquivos.empty()) {
         ADD_FAILURE() << "file dialog nobody scripted: \"" << paraUtf8(titulo) << "\"";
         return std::nullopt;

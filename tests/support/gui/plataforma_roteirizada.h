@@ -55,7 +55,8 @@ public:
     std::vector<std::string> titulosPaginas; // UTF-8
     int janelasTrazidas = 0;
     bool encerrado = false;
-    std::vector<std::string> dialogosArquivo; // title and filters of each file dialog, UTF-8, "|"
+    std::vector<std::string> dialogosArquivo;         // title and filters of each file dialog, UTF-8, "|"
+    std::vector<std::filesystem::path> pastasArquivo; // the folder each file dialog opens in
     // Title, filter and the file offered of each save-file dialog, UTF-8, "|" between them.
     std::vector<std::string> dialogosGravar;
     // The user's documents folder.
@@ -63,8 +64,8 @@ public:
 
     void mensagem(std::string_view texto) override;
     std::string entrada(std::string_view titulo, std::string_view pergunta, std::string_view padrao) override;
-    std::optional<std::filesystem::path> escolheArquivo(std::string_view titulo,
-                                                        std::string_view filtros) override;
+    std::optional<std::filesystem::path> escolheArquivo(std::string_view titulo, std::string_view filtros,
+                                                        const std::filesystem::path& pasta) override;
     std::optional<std::filesystem::path>
     escolheArquivoParaGravar(std::string_view titulo, std::string_view filtro,
                              const std::filesystem::path& sugerido) override;
