@@ -63,7 +63,8 @@ public:
     std::string entrada(std::string_view, std::string_view, std::string_view padrao) override {
         return std::string(padrao);
     }
-    std::optional<std::filesystem::path> escolheArquivo(std::string_view, std::string_view) override {
+    std::optional<std::filesystem::path> escolheArquivo(std::string_view, std::string_view,
+                                                        const std::filesystem::path&) override {
         return {};
     }
     std::optional<std::filesystem::path> escolheArquivoParaGravar(std::string_view, std::string_view,
