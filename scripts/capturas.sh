@@ -19,8 +19,13 @@
 #   08-janela-pagina.png     the program's own page window (the desktop could not open the page)
 #   09-pagina-chromium.png   a report page in Chromium
 #   10-pagina-firefox.png    the same page in Firefox
-# with the pages themselves (pagina-*.html). --docs also writes the README's two pictures:
-# docs/janela-principal.png (02) and docs/pagina-relatorio.png (09).
+#   11-principal-resumo.png  the main window with the agreement's summary
+#   12-tabela.png            "Lançamentos Concluídos" in the table window (menu "Dados")
+#   13-planilha.png          the same saved as a spreadsheet from the menu "Dados", as
+#                            LibreOffice Calc prints it (the .xlsx is kept: concluidos.xlsx)
+# with the pages themselves (pagina-*.html). --docs also writes the README's pictures:
+# docs/janela-principal.png (11), docs/pagina-relatorio.png (09), docs/janela-tabela.png (12)
+# and docs/planilha-libreoffice.png (13).
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=comum.sh
@@ -42,7 +47,8 @@ for arg in "$@"; do
 done
 saida=${CAPTURAS:-/tmp/capturas}
 
-instala_pacotes "${PACOTES_TELA_VIRTUAL[@]}" openbox xdotool imagemagick chromium firefox-esr fonts-dejavu-core
+instala_pacotes "${PACOTES_TELA_VIRTUAL[@]}" openbox xdotool imagemagick chromium firefox-esr fonts-dejavu-core \
+    libreoffice-calc-nogui poppler-utils
 if [ -z "$build" ]; then
     instala_pacotes "${PACOTES_BASE[@]}" "${PACOTES_GUI[@]}"
     build=$raiz/build-run
@@ -139,7 +145,7 @@ guarda_pagina() {
 }
 
 mkdir -p "$saida" "$pasta" "$trabalho/bin"
-rm -f "$saida"/*.png "$saida"/pagina-*.html
+rm -f "$saida"/*.png "$saida"/pagina-*.html "$saida/concluidos.xlsx"
 cp "$build/src/gui/veldra9" "$pasta/veldra9"
 "$build/src/tools/veldra9-gera-dados" --demo --pasta "$pasta" >/dev/null
 # The desktop's opener stands in for the browser: it notes the page and ends with the status
@@ -249,6 +255,39 @@ janela_pagina=$(espera_janela '^VELDRA 9 - LAN.*CONCLU.*DOS')
 ativa "$janela_pagina"
 captura_janela "$janela_pagina" 08-janela-pagina.png
 tecla Escape
+espera_sumir '^VELDRA 9 - LAN.*CONCLU.*DOS'
+
+# The main window with its summary, figured when it became active again.
+ativa "$principal"
+sleep 1
+captura_janela "$principal" 11-principal-resumo.png
+
+# The last report as a table, searched for a name.
+tecla ctrl+shift+t
+tabela=$(espera_janela '^VELDRA 9 - LAN.*CONCLU.*DOS')
+ativa "$tabela"
+captura_janela "$tabela" 12-tabela.png
+xdotool windowclose "$tabela" 2>/dev/null || tecla alt+F4
+espera_sumir '^VELDRA 9 - LAN.*CONCLU.*DOS'
+
+# The same saved as a spreadsheet: the save dialog offers a name; a full path typed over it.
+ativa "$principal"
+tecla ctrl+shift+x
+gravar=$(espera_janela '^Salvar como planilha$')
+ativa "$gravar"
+tecla ctrl+a
+digita "$saida/concluidos.xlsx"
+tecla Return
+espera "a planilha gravada" test -s "$saida/concluidos.xlsx"
+espera_sumir '^Salvar como planilha$'
+# Calc under the Brazilian locale prints it to PDF (this Calc has no picture export), and the
+# first page becomes the picture.
+(cd "$trabalho" && LC_ALL=pt_BR.UTF-8 LANG=pt_BR.UTF-8 HOME=$trabalho soffice --headless --convert-to pdf \
+    --outdir "$trabalho" "$saida/concluidos.xlsx" >"$trabalho/soffice.log" 2>&1) ||
+    falha "o LibreOffice falhou: $(tail -n 5 "$trabalho/soffice.log")"
+[ -s "$trabalho/concluidos.pdf" ] || falha "o LibreOffice não gravou a planilha em PDF"
+pdftoppm -png -r 110 -f 1 -l 1 -singlefile "$trabalho/concluidos.pdf" "$trabalho/concluidos"
+convert "$trabalho/concluidos.png" -trim -bordercolor white -border 24 "$saida/13-planilha.png"
 
 # The page of "Lançamentos Concluídos" in both browsers, each with a profile of its own.
 url="file://$saida/pagina-concluidos.html"
@@ -265,7 +304,9 @@ HOME=$trabalho firefox-esr --headless --no-remote --profile "$trabalho/firefox" 
 if [ "$docs" = 1 ]; then
     mkdir -p "$raiz/docs"
     # Fewer colours keep the pictures small; text and flat colours lose nothing to see.
-    convert "$saida/02-principal-menu.png" -strip +dither -colors 64 "$raiz/docs/janela-principal.png"
+    convert "$saida/11-principal-resumo.png" -strip +dither -colors 64 "$raiz/docs/janela-principal.png"
     convert "$saida/09-pagina-chromium.png" -strip +dither -colors 32 "$raiz/docs/pagina-relatorio.png"
+    convert "$saida/12-tabela.png" -strip +dither -colors 64 "$raiz/docs/janela-tabela.png"
+    convert "$saida/13-planilha.png" -strip +dither -colors 64 "$raiz/docs/planilha-libreoffice.png"
 fi
 ls -1 "$saida"/*.png

@@ -163,7 +163,10 @@ void centralizaNaTela(QWidget& janela) {
 
 void ocupaTela(QWidget& janela) {
     if (const QScreen* tela = telaDe(janela)) {
-        janela.setGeometry(tela->availableGeometry());
+        // The window manager's frame goes inside the free area too: with the client alone the
+        // size of it, the bottom of the window would lie off the screen.
+        janela.setGeometry(
+            tela->availableGeometry().marginsRemoved(molduraVista(janela).value_or(QMargins())));
     }
     janela.setWindowState(janela.windowState() | Qt::WindowMaximized);
 }

@@ -27,7 +27,7 @@ void colocaSobre(QWidget& janela, const QWidget& sobre);
 // The same, centred on the screen's free area.
 void centralizaNaTela(QWidget& janela);
 
-// Places a window at the top-left corner of its screen with the screen's size, maximised.
+// Places a window, its frame included, over its screen's free area, maximised.
 void ocupaTela(QWidget& janela);
 
 // Whether windows have no title bar: Qt's VNC and other framebuffer platforms have no window
