@@ -97,9 +97,14 @@ std::string SoNumeros(std::string_view texto) {
 }
 
 std::string FormataConta(std::string_view conta) {
-    const std::size_t n = conta.size();
     std::string saida;
-    saida.reserve(n + 3);
+    acrescentaFormataConta(saida, conta);
+    return saida;
+}
+
+void acrescentaFormataConta(std::string& saida, std::string_view conta) {
+    const std::size_t n = conta.size();
+    saida.reserve(saida.size() + n + 3);
     saida.append(Campo(conta, 1, 4));
     saida.push_back(' ');
     saida.append(Campo(conta, 5, 3));
@@ -111,7 +116,6 @@ std::string FormataConta(std::string_view conta) {
     if (n > 0) {
         saida.push_back(conta[n - 1]);
     }
-    return saida;
 }
 
 std::string AlinhaDireita(std::string_view texto, std::size_t largura) {

@@ -46,6 +46,8 @@ std::string TiraPontos(std::string_view texto);
 std::string TiraZeros(std::string_view texto);
 std::string SoNumeros(std::string_view texto);
 std::string FormataConta(std::string_view conta);
+// The same appended to `saida`, without a temporary (for the report loops).
+void acrescentaFormataConta(std::string& saida, std::string_view conta);
 
 // Cut to the first `largura` characters, or filled up to `largura`: with blanks on the left
 // (AlinhaDireita), blanks on the right (AlinhaEsquerda) or "0" on the left (ZerosEsquerda).

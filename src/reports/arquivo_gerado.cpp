@@ -43,13 +43,21 @@ public:
         corpo.linha(regua('-', 80));
     }
     void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
-        std::string saida(v[0].texto);
-        saida.append(" ").append(v[1].texto).append(" ").append(v[2].texto);
-        saida.push_back(' ');
-        acrescentaFormataValor(saida, v[3].texto, 10);
-        corpo.linha(saida);
-        saida.assign("Identificador: ").append(v[4].texto);
-        corpo.linha(saida);
+        LinhaFixa l = corpo.abreLinha(v[0].texto.size() + v[1].texto.size() + v[2].texto.size() + 3 +
+                                      LinhaFixa::maximoValor(v[3].texto.size(), 10));
+        l.texto(v[0].texto);
+        l.caractere(' ');
+        l.texto(v[1].texto);
+        l.caractere(' ');
+        l.texto(v[2].texto);
+        l.caractere(' ');
+        l.valor(v[3].texto, 10);
+        corpo.fechaLinha(l);
+        constexpr std::string_view kIdentificador = "Identificador: ";
+        LinhaFixa id = corpo.abreLinha(kIdentificador.size() + v[4].texto.size());
+        id.texto(kIdentificador);
+        id.texto(v[4].texto);
+        corpo.fechaLinha(id);
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&, std::span<const ItemRelatorio> i) const override {
         corpo.linha(regua('=', 80));
@@ -102,7 +110,8 @@ DesfechoRelatorio montaArquivoGerado(Construcao& c, const std::filesystem::path&
             const RegistroDebito e = RegistroDebito::ler(l, versao);
             data.clear();
             acrescentaDataDoRegistro(data, e.data);
-            conta = contaDoDebito(l, versao);
+            conta.clear();
+            acrescentaContaDoDebito(conta, l, versao);
             const Valor valores[] = {
                 Valor::deTexto(e.nome),
                 Valor::deTexto(conta),

@@ -65,8 +65,15 @@ RegistroDebito RegistroDebito::ler(std::string_view linha, VersaoLeiaute versao)
 }
 
 std::string contaDoDebito(std::string_view linha, VersaoLeiaute versao) {
+    std::string conta;
+    acrescentaContaDoDebito(conta, linha, versao);
+    return conta;
+}
+
+void acrescentaContaDoDebito(std::string& saida, std::string_view linha, VersaoLeiaute versao) {
     if (versao != VersaoLeiaute::V08) {
-        return FormataConta(Campo(linha, 27, 16));
+        acrescentaFormataConta(saida, Campo(linha, 27, 16));
+        return;
     }
     std::string_view conta = Campo(linha, 31, kVersao08.larguraBanco);
     while (!conta.empty() && conta.back() == ' ') {
@@ -77,7 +84,7 @@ std::string contaDoDebito(std::string_view linha, VersaoLeiaute versao) {
     }
     std::string agenciaEConta(Campo(linha, 27, 4));
     agenciaEConta.append(conta);
-    return FormataConta(agenciaEConta);
+    acrescentaFormataConta(saida, agenciaEConta);
 }
 
 void acrescentaDataDoRegistro(std::string& saida, std::string_view aaaammdd) {

@@ -46,6 +46,8 @@ struct RegistroDebito {
 // beyond 12 characters, so that the account comes out the same whether the field is written
 // left-aligned or zero-filled, and a longer one keeps every character.
 std::string contaDoDebito(std::string_view linha, VersaoLeiaute versao);
+// The same appended to `saida`, without a temporary (for the report loops).
+void acrescentaContaDoDebito(std::string& saida, std::string_view linha, VersaoLeiaute versao);
 
 // A yyyymmdd date as dd/mm/yyyy, each part as far as the text reaches.
 void acrescentaDataDoRegistro(std::string& saida, std::string_view aaaammdd);

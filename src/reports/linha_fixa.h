@@ -71,8 +71,9 @@ public:
 private:
     // An empty view may carry no pointer at all, which memcpy must not be given.
     static void copia(char* destino, const char* origem, std::size_t n) {
-        if (n > 0)
+        if (n > 0) {
             std::memcpy(destino, origem, n);
+        }
     }
 
     char* m_p;
