@@ -72,36 +72,43 @@ void FormatoCsv::acrescentaCampo(std::string_view texto) {
     for (const char c : texto.substr(primeiro)) {
         aspas |= c == ';' || c == '"';
     }
+    // Written in place: a byte takes at most three (UTF-8), a quote two, and the field's
+    // quotes two more.
+    const std::size_t antes = m_linha.size();
+    m_linha.resize(antes + 3 * texto.size() + 2);
+    char* p = m_linha.data() + antes;
     if (aspas) {
-        m_linha.push_back('"');
+        *p++ = '"';
     }
-    // Runs of plain bytes are copied whole; the others one by one.
-    std::size_t inicio = 0;
+    std::memcpy(p, texto.data(), primeiro);
+    p += primeiro;
     for (std::size_t i = primeiro; i < texto.size(); ++i) {
-        const Classe classe = kClasses[static_cast<unsigned char>(texto[i])];
-        if (classe == Simples) {
-            continue;
-        }
-        m_linha.append(texto.data() + inicio, i - inicio);
-        inicio = i + 1;
-        switch (classe) {
+        const char c = texto[i];
+        switch (kClasses[static_cast<unsigned char>(c)]) {
+        case Simples:
+            *p++ = c;
+            break;
         case Aspas:
-            m_linha.append(texto[i] == '"' ? "\"\"" : ";");
+            *p++ = c;
+            if (c == '"') {
+                *p++ = '"';
+            }
             break;
         case Controle:
-            m_linha.push_back(' ');
+            *p++ = ' ';
             break;
-        case Alto:
-            m_linha.append(utf8DoByte(static_cast<unsigned char>(texto[i])));
-            break;
-        case Simples:
+        case Alto: {
+            const std::string_view utf8 = utf8DoByte(static_cast<unsigned char>(c));
+            std::memcpy(p, utf8.data(), utf8.size());
+            p += utf8.size();
             break;
         }
+        }
     }
-    m_linha.append(texto.data() + inicio, texto.size() - inicio);
     if (aspas) {
-        m_linha.push_back('"');
+        *p++ = '"';
     }
+    m_linha.resize(static_cast<std::size_t>(p - m_linha.data()));
 }
 
 void FormatoCsv::tabela(const TabelaRelatorio& tabela) {
