@@ -1,9 +1,9 @@
 #pragma once
 
 // The main window: the agreement's name and kind, the agreement at a glance below them, the
-// menu "&Relatórios", and the menu "&Dados" over the last report shown. Each time it becomes active it
-// refreshes itself from the parameters, keeps the agreement name to 20 characters, trims the access log and
-// guides a user who has no clients yet.
+// menu "&Relatórios", and the menu "&Dados" over the last report shown. Each time it becomes
+// active it refreshes itself from the parameters, keeps the agreement name to 20 characters,
+// trims the access log and guides a user who has no clients yet.
 
 #include "data/parametros.h"
 #include "desktop/gravacao_dados.h"
