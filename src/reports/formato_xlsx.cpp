@@ -371,15 +371,22 @@ void FormatoXlsx::itens(std::span<const ItemRelatorio> itens) {
     } else {
         ++e.linha;
     }
+    // An amount stands under the table's money column, where a spreadsheet user looks for its
+    // total; anything else beside its label.
+    const auto dinheiro = std::find(e.tipos.begin(), e.tipos.end(), TipoCampo::Dinheiro);
+    const std::size_t colunaDinheiro = dinheiro != e.tipos.end() && dinheiro != e.tipos.begin()
+                                           ? static_cast<std::size_t>(dinheiro - e.tipos.begin())
+                                           : 1;
     for (const auto& item : itens) {
+        const std::size_t coluna = item.tipo == TipoCampo::Dinheiro ? colunaDinheiro : 1;
         e.escreveTexto(e.linha, 0, item.rotulo, e.negrito);
-        e.escreveValor(e.linha++, 1, item.tipo, item.valor);
+        e.escreveValor(e.linha++, static_cast<lxw_col_t>(coluna), item.tipo, item.valor);
         if (!e.larguras.empty()) {
             e.larguras[0] = std::max(e.larguras[0], static_cast<double>(item.rotulo.size()));
         }
-        if (e.larguras.size() > 1) {
-            e.larguras[1] =
-                std::max(e.larguras[1], static_cast<double>(larguraDe(item.tipo, item.valor, e.buffer)));
+        if (e.larguras.size() > coluna) {
+            e.larguras[coluna] =
+                std::max(e.larguras[coluna], static_cast<double>(larguraDe(item.tipo, item.valor, e.buffer)));
         }
     }
 }

@@ -63,7 +63,9 @@ def tabela_da_planilha(livro, colunas):
                 if all(v is None for v in l):
                     break
                 dados.append(l)
-            itens = {l[0]: l[1] for l in linhas[i + 2 + len(dados):] if l and l[0] is not None}
+            # Under the table: each item's label, and its value in the first filled cell after it.
+            itens = {l[0]: next(((j, v) for j, v in enumerate(l) if j > 0 and v is not None), None)
+                     for l in linhas[i + 2 + len(dados):] if l and l[0] is not None}
             return dados, itens, folha
     falha(f"planilha sem o cabeçalho {colunas}")
     return [], {}, folha
@@ -95,6 +97,13 @@ def confere(nome, pasta, args, contagem, totais, filtro=None):
         soma = round(sum(valores) * 100)
         if soma != total:
             falha(f"{nome}: soma de {coluna} na planilha {soma}, o relatório diz {total}")
+        # The listings' total under the table stands under the column it adds up.
+        if coluna == "Valor" and "Total" in itens:
+            if itens["Total"] is None:
+                falha(f"{nome}: total sem valor na planilha")
+            j, v = itens["Total"]
+            if j != i or round(v * 100) != total:
+                falha(f"{nome}: total {v} na coluna {j + 1} da planilha, esperado {total / 100} na coluna {i + 1}")
     for coluna in ("Data",):
         if coluna in colunas:
             i = colunas.index(coluna)
