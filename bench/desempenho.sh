@@ -4,7 +4,8 @@
 # in turns (old, new, wc -l, old, new, wc -l...), so that a slow moment of a shared machine costs
 # all alike. One table: the median time of each, the ratios to wc -l, the peak memory of the
 # new one, and at 10 000 000 how much slower each is than at 1 000 000 (linear: about 10).
-# Every output of the new program equals the old one's.
+# Every output of the new program equals the old one's; a report the old one does not have is
+# timed for the new one alone ("novo").
 #
 #     bench/desempenho.sh REVISAO [PASTA]   e.g. bench/desempenho.sh 6ae797e
 #                                           data folders in PASTA/1000000 and PASTA/10000000
@@ -54,7 +55,21 @@ def relatorios(pasta):
     return [["a-gerar-data", dia], ["--data-evento", "07/12/2026", "a-gerar-todos"], ["pendentes", de, ate],
             ["movimento", dia], ["todos", de, ate], ["removidos", de, ate], ["concluidos", de, ate],
             ["rejeitados", de, ate], ["cliente", cliente], ["clientes"], ["agencias"], ["grupos"],
-            ["arquivo-gerado", remessa], ["log"], ["lucro", de, ate]]
+            ["arquivo-gerado", remessa], ["arquivo-retorno", retorno(remessa)], ["log"], ["lucro", de, ate],
+            ["rejeicoes", de, ate], ["resumo"]]
+def retorno(remessa):
+    # The bank's answer to the remittance: each debit (E) answered (F) with one code or another.
+    caminho = os.path.join(os.path.dirname(os.path.dirname(remessa)), "retorno", "RET-bench.ret")
+    if not os.path.exists(caminho):
+        codigos, n, linhas = [b"00", b"05", b"BD", b"F4", b"00"], 0, []
+        for linha in open(remessa, "rb").read().split(b"\n"):
+            if linha.startswith(b"E") and len(linha) >= 69:
+                linha = b"F" + linha[1:67] + codigos[n % len(codigos)] + linha[69:]
+                n += 1
+            linhas.append(linha)
+        os.makedirs(os.path.dirname(caminho), exist_ok=True)
+        open(caminho, "wb").write(b"\n".join(linhas))
+    return caminho
 def vez(comando):
     inicio = time.perf_counter()
     subprocess.run(comando, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -79,14 +94,22 @@ for n in tamanhos:
     for args in relatorios(pasta):
         a = [velho, "--pasta", pasta] + args
         b = [novo, "--pasta", pasta] + args
-        saidas = [subprocess.run(c, capture_output=True).stdout for c in (a, b)]
+        feitos = [subprocess.run(c, capture_output=True) for c in (a, b)]
+        saidas = [f.stdout for f in feitos]
+        # A report the revision before did not have: timed for the tree alone.
+        novo_relatorio = feitos[0].returncode != 0 and feitos[1].returncode == 0
         ta, tb, tw = [], [], []
         for _ in range(r):
-            ta.append(vez(a)); tb.append(vez(b)); tw.append(vez(wc))
-        ma, mb, mw = statistics.median(ta), statistics.median(tb), statistics.median(tw)
+            if not novo_relatorio:
+                ta.append(vez(a))
+            tb.append(vez(b)); tw.append(vez(wc))
+        ma = statistics.median(ta) if ta else float("nan")
+        mb, mw = statistics.median(tb), statistics.median(tw)
         nome = [x for x in args if not x.startswith("-") and "/" not in x][0]
         medias[(n, nome)] = mb
         escala = "%6.2f" % (mb / medias[(tamanhos[0], nome)]) if n != tamanhos[0] else "     -"
-        print("%-14s %9.1f %9.1f %9.1f %8.2f %8.2f %8.1f %7s %s" % (
-            nome, ma, mb, mw, ma / mw, mb / mw, pico(b), "sim" if saidas[0] == saidas[1] else "NÃO", escala))
+        antes = ("%9.1f" % ma, "%8.2f" % (ma / mw)) if ta else ("%9s" % "-", "%8s" % "-")
+        print("%-14s %s %9.1f %9.1f %s %8.2f %8.1f %7s %s" % (
+            nome, antes[0], mb, mw, antes[1], mb / mw, pico(b),
+            "novo" if novo_relatorio else "sim" if saidas[0] == saidas[1] else "NÃO", escala))
 PY
