@@ -6,8 +6,9 @@
 #include "reports/retorno.h"
 
 #include <algorithm>
-#include <map>
+#include <functional>
 #include <tuple>
+#include <unordered_map>
 
 namespace veldra {
 
@@ -160,6 +161,25 @@ struct RejeicoesDoCliente {
 using ChaveCliente =
     std::pair<std::string, std::string>; // the name without the blanks around it, the account
 
+using VistaCliente = std::pair<std::string_view, std::string_view>;
+
+// A key is looked up as two views, so that a client already met costs no copy of its name.
+struct HashChave {
+    using is_transparent = void;
+    std::size_t operator()(const VistaCliente& k) const {
+        const std::hash<std::string_view> h;
+        return h(k.first) * 31 + h(k.second);
+    }
+    std::size_t operator()(const ChaveCliente& k) const { return (*this)(VistaCliente(k.first, k.second)); }
+};
+struct IgualChave {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        return VistaCliente(a.first, a.second) == VistaCliente(b.first, b.second);
+    }
+};
+
 } // namespace
 
 DesfechoRelatorio montaRejeicoes(Construcao& c, const Periodo& periodo) {
@@ -172,7 +192,7 @@ DesfechoRelatorio montaRejeicoes(Construcao& c, const Periodo& periodo) {
         return falhou(leitor.erro());
     }
     RejeicoesPorCodigo porCodigo;
-    std::map<ChaveCliente, RejeicoesDoCliente> porCliente;
+    std::unordered_map<ChaveCliente, RejeicoesDoCliente, HashChave, IgualChave> porCliente;
     std::uint64_t contagem = 0;
     Centavos total = 0;
     TextoConta conta;
@@ -194,7 +214,13 @@ DesfechoRelatorio montaRejeicoes(Construcao& c, const Periodo& periodo) {
         porCodigo.acumula(reg.codigoRetorno, valor);
         ++contagem;
         total = somaSaturada(total, valor);
-        RejeicoesDoCliente& cliente = porCliente[ChaveCliente(Apara(reg.nome), reg.contaFormatadaEm(conta))];
+        const VistaCliente procurada(Apara(reg.nome), reg.contaFormatadaEm(conta));
+        auto achado = porCliente.find(procurada);
+        if (achado == porCliente.end()) {
+            achado = porCliente.emplace(ChaveCliente(procurada.first, procurada.second), RejeicoesDoCliente{})
+                         .first;
+        }
+        RejeicoesDoCliente& cliente = achado->second;
         ++cliente.lancamentos;
         cliente.valor = somaSaturada(cliente.valor, valor);
         if (*chave >= cliente.ultimaChave) {
@@ -223,10 +249,15 @@ DesfechoRelatorio montaRejeicoes(Construcao& c, const Periodo& periodo) {
             repetidos.emplace_back(&chave, &cliente);
         }
     }
-    // Who is rejected most often first; the map's order (name, account) among equals.
-    std::stable_sort(repetidos.begin(), repetidos.end(), [](const auto& a, const auto& b) {
-        return std::tie(b.second->lancamentos, b.second->valor) <
-               std::tie(a.second->lancamentos, a.second->valor);
+    // Who is rejected most often first, then by amount; by name and account among equals.
+    std::sort(repetidos.begin(), repetidos.end(), [](const auto& a, const auto& b) {
+        if (a.second->lancamentos != b.second->lancamentos) {
+            return a.second->lancamentos > b.second->lancamentos;
+        }
+        if (a.second->valor != b.second->valor) {
+            return a.second->valor > b.second->valor;
+        }
+        return *a.first < *b.first;
     });
     c.saida.tabela({"Rejeições repetidas"_w, kColunasClientes, &kLayoutClientes});
     for (const auto& [chave, cliente] : repetidos) {
