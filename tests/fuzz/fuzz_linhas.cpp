@@ -22,21 +22,8 @@
 namespace {
 
 using namespace veldra;
+using veldra::fuzz::centavosDeReferencia;
 using veldra::fuzz::visivel;
-
-// Digits read left to right, saturating at the largest amount; "-" first or last: negative.
-Centavos centavosDeReferencia(std::string_view texto) {
-    constexpr Centavos maximo = std::numeric_limits<Centavos>::max();
-    Centavos valor = 0;
-    for (const char c : texto) {
-        if (c >= '0' && c <= '9') {
-            const int d = c - '0';
-            valor = valor > (maximo - d) / 10 ? maximo : valor * 10 + d;
-        }
-    }
-    const bool negativo = !texto.empty() && (texto.front() == '-' || texto.back() == '-');
-    return negativo ? -valor : valor;
-}
 
 void verificaCampo(std::string_view linha, std::string_view campo, std::size_t inicio, std::size_t largura) {
     VERIFICA(campo == Campo(linha, inicio, largura), visivel(linha));

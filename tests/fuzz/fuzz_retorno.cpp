@@ -28,21 +28,8 @@
 namespace {
 
 using namespace veldra;
+using veldra::fuzz::centavosDeReferencia;
 using veldra::fuzz::visivel;
-
-// Digits read left to right, saturating; "-" first or last: negative (as the data files' amounts).
-Centavos centavosDeReferencia(std::string_view texto) {
-    constexpr Centavos maximo = std::numeric_limits<Centavos>::max();
-    Centavos valor = 0;
-    for (const char c : texto) {
-        if (c >= '0' && c <= '9') {
-            const int d = c - '0';
-            valor = valor > (maximo - d) / 10 ? maximo : valor * 10 + d;
-        }
-    }
-    const bool negativo = !texto.empty() && (texto.front() == '-' || texto.back() == '-');
-    return negativo ? -valor : valor;
-}
 
 // The count of a trailer: its digits, saturating.
 std::uint64_t digitosDe(std::string_view texto) {

@@ -21,6 +21,7 @@
 namespace {
 
 using namespace veldra;
+using veldra::fuzz::centavosDeReferencia;
 using veldra::fuzz::visivel;
 
 bool ehDigito(char c) {
@@ -54,19 +55,6 @@ std::string formataDeReferencia(std::string_view texto) {
         s.push_back('-');
     }
     return s;
-}
-
-Centavos centavosDeReferencia(std::string_view texto) {
-    constexpr Centavos maximo = std::numeric_limits<Centavos>::max();
-    Centavos valor = 0;
-    for (const char c : texto) {
-        if (ehDigito(c)) {
-            const int d = c - '0';
-            valor = valor > (maximo - d) / 10 ? maximo : valor * 10 + d;
-        }
-    }
-    const bool negativo = !texto.empty() && (texto.front() == '-' || texto.back() == '-');
-    return negativo ? -valor : valor;
 }
 
 bool bissexto(int ano) {

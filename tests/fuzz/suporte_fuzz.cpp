@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <unistd.h>
 
 namespace veldra::fuzz {
@@ -126,6 +127,19 @@ void falha(const char* arquivo, int linha, const char* regra, std::string_view d
     std::fprintf(stderr, "%s:%d: regra violada: %s\n  %s\n", arquivo, linha, regra, texto.c_str());
     std::fflush(stderr);
     std::abort();
+}
+
+std::int64_t centavosDeReferencia(std::string_view texto) {
+    constexpr std::int64_t maximo = std::numeric_limits<std::int64_t>::max();
+    std::int64_t valor = 0;
+    for (const char c : texto) {
+        if (c >= '0' && c <= '9') {
+            const int d = c - '0';
+            valor = valor > (maximo - d) / 10 ? maximo : valor * 10 + d;
+        }
+    }
+    const bool negativo = !texto.empty() && (texto.front() == '-' || texto.back() == '-');
+    return negativo ? -valor : valor;
 }
 
 } // namespace veldra::fuzz

@@ -48,6 +48,10 @@ std::vector<std::string_view> linhasDe(std::string_view texto);
 // Bytes shown with C escapes, for messages.
 std::string visivel(std::string_view bytes);
 
+// The amount a data file's text stands for, worked out the plain way, to check the reader's:
+// digits read left to right, saturating at the largest amount; "-" first or last: negative.
+std::int64_t centavosDeReferencia(std::string_view texto);
+
 } // namespace veldra::fuzz
 
 // Checks a rule; on failure stops the run with the rule, where it is, and the detail.
