@@ -8,6 +8,7 @@
 #include "data/leitor_linhas.h"
 #include "data/parametros.h"
 #include "data/registros.h"
+#include "linhas_teste.h"
 #include "pasta_teste.h"
 #include "reports/escreve_relatorio.h"
 #include "reports/retorno.h"
@@ -23,21 +24,9 @@
 namespace veldra {
 namespace {
 
-namespace fs = std::filesystem;
+using testes::linhasDe;
 
-std::vector<std::string> linhasDe(const fs::path& arquivo) {
-    std::vector<std::string> linhas;
-    auto leitor = LeitorLinhas::abre(arquivo);
-    EXPECT_TRUE(leitor) << arquivo;
-    if (!leitor) {
-        return linhas;
-    }
-    std::string_view linha;
-    while (leitor->proxima(linha)) {
-        linhas.emplace_back(linha);
-    }
-    return linhas;
-}
+namespace fs = std::filesystem;
 
 long diasDe(const Data& d) {
     using namespace std::chrono;

@@ -6,6 +6,7 @@
 #include "common/texto.h"
 #include "data/leitor_linhas.h"
 #include "data/registros.h"
+#include "linhas_teste.h"
 #include "pasta_teste.h"
 #include "processo.h"
 #include "tools/ferramenta_relatorio.h"
@@ -20,6 +21,8 @@
 
 namespace veldra {
 namespace {
+
+using testes::linhasDe;
 
 const Agora kAgora{"07/12/2026", "14:05:33"};
 
@@ -56,21 +59,6 @@ void rodaTodos(const std::filesystem::path& pasta, const std::string& de, const 
         EXPECT_EQ(s.status, 0) << args[2] << ": " << s.erros;
         EXPECT_GT(std::count(corpo.texto().begin(), corpo.texto().end(), '\n'), 4) << args[2];
     }
-}
-
-std::vector<std::string> linhasDe(const std::filesystem::path& arquivo) {
-    std::vector<std::string> linhas;
-    auto leitor = LeitorLinhas::abre(arquivo);
-    EXPECT_TRUE(leitor) << arquivo;
-    if (!leitor) {
-        return linhas;
-    }
-    std::string_view linha;
-    while (leitor->proxima(linha)) {
-        linhas.emplace_back(linha);
-    }
-    EXPECT_FALSE(leitor->falhou()) << arquivo;
-    return linhas;
 }
 
 bool soDigitos(std::string_view texto) {
