@@ -31,27 +31,13 @@ source "$raiz/scripts/comum.sh"
 source "$raiz/scripts/tela_virtual.sh"
 instala_pacotes "${PACOTES_COMPILACAO[@]}" "${PACOTES_GUI[@]}" "${PACOTES_BENCH[@]}" "${PACOTES_TELA_VIRTUAL[@]}"
 
-build=$raiz/build-bench-gui
-lancador=()
-command -v ccache >/dev/null && lancador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
-    -DBUILD_TESTING=OFF "${lancador[@]}" >/dev/null
-cmake --build "$build" --target veldra9-relatorio veldra9-gera-dados veldra9-bench-janelas >/dev/null
-rel=$build/src/tools/veldra9-relatorio
-gera=$build/src/tools/veldra9-gera-dados
+# shellcheck source=comum_gui.sh
+source "$raiz/bench/comum_gui.sh"
+prepara_bench_gui veldra9-bench-janelas
 janelas=$build/bench/veldra9-bench-janelas
 
-trabalho=$(mktemp -d)
-encerra() { rm -rf "$trabalho"; }
-trap encerra EXIT
-inicia_tela_virtual 1280x1024
-export QT_QPA_PLATFORM=xcb
-
 p=$base/$n
-if [ ! -f "$p/Veldra3.bin" ] || [ "$(wc -l <"$p/Veldra3.bin")" != "$n" ]; then
-    rm -rf "$p"
-    "$gera" --pasta "$p" --lancamentos "$n" --semente 1
-fi
+pasta_gerada "$p" "$n"
 # 50 000 names: each client of the big folder five times, told apart by a number.
 l=$base/lista-50000
 if parte lista && { [ ! -f "$l/Veldra2.bin" ] || [ "$(wc -l <"$l/Veldra2.bin")" != 50000 ]; }; then
