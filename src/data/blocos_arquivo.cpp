@@ -6,7 +6,9 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <fcntl.h>
+#include <limits>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -174,7 +176,83 @@ private:
     int m_codigoErro = 0;
 };
 
+// One piece of a file mapped whole: a single block. Its pages are let go when it is done
+// with; a page it shares with the next piece is read back in by that piece's reader, should
+// it still need it.
+class BlocosDeMapa final : public BlocosArquivo {
+public:
+    BlocosDeMapa(const char* inicio, const char* fim, JanelaProtegida* protecao)
+        : m_inicio(inicio), m_fim(fim), m_protecao(protecao) {}
+    ~BlocosDeMapa() override {
+        const auto pagina = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+        const auto de = reinterpret_cast<std::uintptr_t>(m_inicio) / pagina * pagina;
+        const auto ate = (reinterpret_cast<std::uintptr_t>(m_fim) + pagina - 1) / pagina * pagina;
+        ::madvise(reinterpret_cast<void*>(de), ate - de, MADV_DONTNEED);
+    }
+
+    bool proximo(const char*& inicio, const char*& fim) override {
+        if (m_entregue || m_inicio == m_fim || alterado()) {
+            return false;
+        }
+        m_entregue = true;
+        inicio = m_inicio;
+        fim = m_fim;
+        return true;
+    }
+    bool alterado() const override { return m_protecao->alterado.load(std::memory_order_relaxed); }
+    const std::atomic<bool>* sinalAlterado() const override { return &m_protecao->alterado; }
+    int codigoErro() const override { return 0; }
+
+private:
+    const char* m_inicio;
+    const char* m_fim;
+    JanelaProtegida* m_protecao;
+    bool m_entregue = false;
+};
+
+class MapaInteiro final : public MapaArquivo {
+public:
+    MapaInteiro(char* dados, std::size_t tamanho, JanelaProtegida* protecao)
+        : m_dados(dados), m_tamanho(tamanho), m_protecao(protecao) {
+        m_protecao->tamanho.store(tamanho);
+        m_protecao->inicio.store(m_dados);
+    }
+    ~MapaInteiro() override {
+        m_protecao->inicio.store(nullptr);
+        ::munmap(m_dados, m_tamanho);
+        m_protecao->ocupada.store(false);
+    }
+    MapaInteiro(const MapaInteiro&) = delete;
+    MapaInteiro& operator=(const MapaInteiro&) = delete;
+
+    std::unique_ptr<BlocosArquivo> trecho(std::uint64_t inicio, std::uint64_t fim) const override {
+        return std::make_unique<BlocosDeMapa>(m_dados + inicio, m_dados + fim, m_protecao);
+    }
+
+private:
+    char* m_dados;
+    std::size_t m_tamanho;
+    JanelaProtegida* m_protecao;
+};
+
 } // namespace
+
+std::unique_ptr<MapaArquivo> MapaArquivo::mapeia(int fd, std::uint64_t tamanho) {
+    if (tamanho == 0 || tamanho > std::numeric_limits<std::size_t>::max()) {
+        return nullptr;
+    }
+    JanelaProtegida* protecao = reservaJanela();
+    if (protecao == nullptr) {
+        return nullptr;
+    }
+    const auto bytes = static_cast<std::size_t>(tamanho);
+    void* mapa = ::mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (mapa == MAP_FAILED) {
+        protecao->ocupada.store(false);
+        return nullptr;
+    }
+    return std::make_unique<MapaInteiro>(static_cast<char*>(mapa), bytes, protecao);
+}
 
 Resultado<std::unique_ptr<BlocosArquivo>> BlocosArquivo::abre(const std::filesystem::path& arquivo,
                                                               std::size_t tamanhoBloco) {

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -34,6 +35,24 @@ public:
     // Blocks of `tamanhoBloco` bytes (rounded up to the page size for mapped files).
     static Resultado<std::unique_ptr<BlocosArquivo>> abre(const std::filesystem::path& arquivo,
                                                           std::size_t tamanhoBloco);
+};
+
+// A regular file mapped whole, once, for several threads to read pieces of at the same time
+// (data/partes_arquivo.h): mapping a window for each piece would make each thread wait for the
+// others' mappings. A piece's pages are let go once it has been read, so that only the pieces
+// being read are resident.
+class MapaArquivo {
+public:
+    virtual ~MapaArquivo() = default;
+
+    // The first `tamanho` bytes of the regular file open as `fd` (which stays the caller's);
+    // nothing when they cannot be mapped, or the mapping cannot be guarded against the file
+    // being cut short.
+    static std::unique_ptr<MapaArquivo> mapeia(int fd, std::uint64_t tamanho);
+
+    // The bytes [inicio, fim) as one block. Cut short by another program, the file reads as
+    // changed (alterado()) in every piece.
+    virtual std::unique_ptr<BlocosArquivo> trecho(std::uint64_t inicio, std::uint64_t fim) const = 0;
 };
 
 } // namespace veldra

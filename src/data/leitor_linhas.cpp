@@ -20,6 +20,13 @@ Resultado<LeitorLinhas> LeitorLinhas::abre(const std::filesystem::path& arquivo,
     return LeitorLinhas(arquivo, std::move(*blocos));
 }
 
+LeitorLinhas LeitorLinhas::deTrecho(const std::filesystem::path& arquivo,
+                                    std::unique_ptr<BlocosArquivo> blocos, std::uint64_t primeiraLinha) {
+    LeitorLinhas leitor(arquivo, std::move(blocos));
+    leitor.m_numeroLinha = primeiraLinha - 1;
+    return leitor;
+}
+
 void LeitorLinhas::acompanha(Andamento& andamento) {
     m_andamento = &andamento;
     std::error_code ec;

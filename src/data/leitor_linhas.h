@@ -25,6 +25,10 @@ public:
     // `tamanhoBloco` bounds the memory the reader keeps resident (smaller in the tests).
     static Resultado<LeitorLinhas> abre(const std::filesystem::path& arquivo,
                                         std::size_t tamanhoBloco = kTamanhoBloco);
+    // The lines of the blocks of a piece of `arquivo` (data/partes_arquivo.h), numbered from
+    // `primeiraLinha`.
+    static LeitorLinhas deTrecho(const std::filesystem::path& arquivo, std::unique_ptr<BlocosArquivo> blocos,
+                                 std::uint64_t primeiraLinha);
 
     // Lines longer than `maximo` bytes are handed out cut to their first `maximo` bytes; the
     // rest is skipped without being held, so that a file without line ends (a file of CR

@@ -85,14 +85,18 @@ void CorpoRelatorio::descarrega() {
     if (m_usado == 0) {
         return;
     }
+    gravaSemErro(std::string_view(m_dados.get(), m_usado));
+    m_usado = 0;
+}
+
+void CorpoRelatorio::gravaSemErro(std::string_view bytes) {
     if (!m_erro) {
-        auto r = grava(std::string_view(m_dados.get(), m_usado));
+        auto r = grava(bytes);
         if (!r) {
             m_erro = r.erro();
         }
         m_gravou = true;
     }
-    m_usado = 0;
 }
 
 Resultado<void> CorpoRelatorio::conclui() {

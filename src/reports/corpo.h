@@ -68,8 +68,25 @@ public:
         }
     }
 
+    // Lines laid out elsewhere (each with its CR LF, its control bytes already blanks), handed
+    // on as they are: copied when they are few, else written straight after what is buffered.
+    void linhasProntas(std::string_view bytes) {
+        if (bytes.size() < kFolga && bytes.size() <= m_capacidade - m_usado) {
+            std::memcpy(m_dados.get() + m_usado, bytes.data(), bytes.size());
+            m_usado += bytes.size();
+            if (m_usado >= m_limite) {
+                descarrega();
+            }
+            return;
+        }
+        descarrega();
+        gravaSemErro(bytes);
+    }
+
     // Hands what is still buffered to the destination; the first failure of any write.
     Resultado<void> conclui();
+    // What is buffered, not yet handed to the destination.
+    std::string_view pendentes() const { return {m_dados.get(), m_usado}; }
     // Drops what is still buffered (a report that stopped with an error).
     void descarta() { m_usado = 0; }
     // Whether part of the body has already reached the destination.
@@ -104,6 +121,8 @@ private:
         }
     }
     void descarrega();
+    // Writes unless a write has failed already; the first failure is kept.
+    void gravaSemErro(std::string_view bytes);
 
     std::size_t m_limite;
     std::size_t m_capacidade;

@@ -27,6 +27,7 @@
 namespace veldra {
 
 class CorpoRelatorio;
+class FormatoTexto;
 
 enum class TipoCampo : std::uint8_t {
     Texto,    // a name, a description, a message
@@ -103,6 +104,10 @@ public:
     virtual void tabela(const TabelaRelatorio& tabela) = 0;
     virtual void linha(std::span<const Valor> valores) = 0;
     virtual void itens(std::span<const ItemRelatorio> itens) = 0;
+
+    // When this output is the fixed-width body and nothing else: its formatter, so that a report
+    // may lay out its rows elsewhere (reports/leitura_em_partes.h) and hand the lines over.
+    virtual FormatoTexto* apenasTexto() { return nullptr; }
 };
 
 // Several outputs fed by one run of a report.

@@ -48,6 +48,11 @@ public:
             m_layout->itens(m_corpo, m_info, itens);
         }
     }
+    FormatoTexto* apenasTexto() override { return this; }
+
+    CorpoRelatorio& corpo() { return m_corpo; }
+    // How the current table's rows are laid out; none before the first table.
+    const LayoutTexto* layout() const { return m_layout; }
 
 private:
     CorpoRelatorio& m_corpo;

@@ -2,6 +2,7 @@
 
 #include "common/texto.h"
 #include "reports/formato_texto.h"
+#include "reports/leitura_em_partes.h"
 #include "reports/pecas.h"
 #include "reports/retorno.h"
 
@@ -113,6 +114,54 @@ bool seleciona(Listagem listagem, std::string_view codigoRetorno) {
     return true;
 }
 
+// What a listing adds up over its lines.
+struct SomaListagem {
+    std::uint64_t contagem = 0;
+    Centavos total = 0;
+
+    void junta(const SomaListagem& outra) {
+        contagem += outra.contagem;
+        total = somaSaturada(total, outra.total);
+    }
+};
+
+// The rows of the lines `leitor` hands out that the member lists in the period.
+Resultado<void> listaLinhas(Listagem listagem, const Membro& m, const Intervalo& intervalo, ModoConvenio modo,
+                            LeitorLinhas& leitor, SaidaRelatorio& saida, SomaListagem& soma) {
+    std::string motivo;
+    TextoConta conta;
+    LeitorDeDatas datas;
+    std::string_view linha;
+    while (leitor.proxima(linha)) {
+        if (!seleciona(listagem, RegLancamento::kCodigoRetorno.de(linha))) {
+            continue;
+        }
+        const std::string_view data = RegLancamento::kData.de(linha);
+        const int chave = datas.chaveOuZero(data);
+        if (chave == 0) {
+            return erroDeData(leitor, data);
+        }
+        if (!intervalo.contem(chave)) {
+            continue;
+        }
+        const RegLancamento reg = RegLancamento::ler(linha);
+        const Centavos centavos = reg.centavos();
+        const Valor valores[] = {
+            Valor::deTexto(reg.nome),
+            Valor::deTexto(reg.contaFormatadaEm(conta)),
+            Valor::deDinheiro(reg.valor, centavos),
+            Valor::deData(reg.data, chave),
+            Valor::deTexto(reg.codigoRetorno),
+            Valor::deTexto(listagem == Listagem::Rejeitados ? textoOcorrencia(reg.codigoRetorno, modo, motivo)
+                                                            : nomeSituacao(reg.situacao())),
+        };
+        saida.linha(std::span(valores, m.colunas.size()));
+        ++soma.contagem;
+        soma.total = somaSaturada(soma.total, centavos);
+    }
+    return fimDaLeitura(leitor);
+}
+
 } // namespace
 
 DesfechoRelatorio montaListagem(Construcao& c, Listagem listagem, const Periodo& periodo) {
@@ -127,44 +176,14 @@ DesfechoRelatorio montaListagem(Construcao& c, Listagem listagem, const Periodo&
     }
     DesfechoRelatorio desfecho = c.inicia(std::string(m.titulo).append(c.parametros.nomeConvenio()));
     c.saida.tabela({"Lançamentos"_w, m.colunas, &m.layout});
-    std::uint64_t contagem = 0;
-    Centavos total = 0;
-    std::string motivo;
-    TextoConta conta;
-    LeitorDeDatas datas;
-    std::string_view linha;
-    while (leitor->proxima(linha)) {
-        if (!seleciona(listagem, RegLancamento::kCodigoRetorno.de(linha))) {
-            continue;
-        }
-        const std::string_view data = RegLancamento::kData.de(linha);
-        const auto chave = datas.chave(data);
-        if (!chave) {
-            return falhou(erroDeData(*leitor, data));
-        }
-        if (!intervalo->contem(*chave)) {
-            continue;
-        }
-        const RegLancamento reg = RegLancamento::ler(linha);
-        const Centavos centavos = reg.centavos();
-        const Valor valores[] = {
-            Valor::deTexto(reg.nome),
-            Valor::deTexto(reg.contaFormatadaEm(conta)),
-            Valor::deDinheiro(reg.valor, centavos),
-            Valor::deData(reg.data, *chave),
-            Valor::deTexto(reg.codigoRetorno),
-            Valor::deTexto(listagem == Listagem::Rejeitados
-                               ? textoOcorrencia(reg.codigoRetorno, c.modo, motivo)
-                               : nomeSituacao(reg.situacao())),
-        };
-        c.saida.linha(std::span(valores, m.colunas.size()));
-        ++contagem;
-        total = somaSaturada(total, centavos);
+    const auto soma = leLinhasDoArquivo<SomaListagem>(
+        c, *leitor, [&](LeitorLinhas& l, SaidaRelatorio& saida, SomaListagem& s) {
+            return listaLinhas(listagem, m, *intervalo, c.modo, l, saida, s);
+        });
+    if (!soma) {
+        return falhou(soma.erro());
     }
-    if (auto fim = fimDaLeitura(*leitor); !fim) {
-        return falhou(fim.erro());
-    }
-    c.saida.itens(itensDeListagem(contagem, total));
+    c.saida.itens(itensDeListagem(soma->contagem, soma->total));
     return desfecho;
 }
 

@@ -69,8 +69,16 @@ std::optional<int> chaveDaData(std::string_view texto);
 class LeitorDeDatas final {
 public:
     std::optional<int> chave(std::string_view texto) {
+        if (const int k = chaveOuZero(texto); k != 0) {
+            return k;
+        }
+        return std::nullopt;
+    }
+    // The same, 0 when the text is no date (no date is 0): the loops over every line of a file
+    // test it without the optional's flag kept apart from the number.
+    int chaveOuZero(std::string_view texto) {
         if (texto.size() != 10) {
-            return chaveDaData(texto);
+            return chaveDaData(texto).value_or(0);
         }
         std::uint64_t inicio;
         std::uint16_t fim;
@@ -80,7 +88,7 @@ public:
         if (!e.ocupada || e.inicio != inicio || e.fim != fim) {
             const auto lida = chaveDaData(texto);
             if (!lida) {
-                return std::nullopt;
+                return 0;
             }
             e = Entrada{inicio, fim, true, *lida};
         }

@@ -1,0 +1,174 @@
+#include "reports/leitura_em_partes.h"
+
+#include "data/partes_arquivo.h"
+#include "reports/corpo.h"
+#include "reports/formato_texto.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace veldra::detail {
+
+namespace {
+
+// About 16 000 entry lines: small enough that the pieces being read and those waiting their turn
+// hold a few megabytes, large enough that handing them round costs nothing beside reading them.
+constexpr std::uint64_t kTamanhoParte = std::uint64_t{2} << 20;
+constexpr unsigned kMaisLeitores = 4;
+
+// The lines of one piece, kept until their turn comes.
+class CorpoDeParte final : public CorpoRelatorio {
+public:
+    // Room for the lines of a piece: they stay where they were laid out.
+    CorpoDeParte() : CorpoRelatorio(std::size_t{4} << 20) {}
+
+    // Hands the piece's lines to `destino`.
+    void entrega(CorpoRelatorio& destino) {
+        if (!m_texto.empty()) {
+            destino.linhasProntas(m_texto);
+        }
+        destino.linhasProntas(pendentes());
+    }
+    void esvazia() {
+        descarta();
+        m_texto.clear();
+    }
+
+protected:
+    Resultado<void> grava(std::string_view bytes) override {
+        m_texto.append(bytes);
+        return {};
+    }
+
+private:
+    std::string m_texto;
+};
+
+// The rows of a piece, laid out as the body lays out the current table's rows.
+class SaidaDeParte final : public SaidaRelatorio {
+public:
+    SaidaDeParte(const LayoutTexto& layout, CorpoRelatorio& corpo) : m_layout(layout), m_corpo(corpo) {}
+
+    void inicia(const InfoRelatorio&) override {}
+    void tabela(const TabelaRelatorio&) override {}
+    void linha(std::span<const Valor> valores) override { m_layout.linha(m_corpo, valores); }
+    void itens(std::span<const ItemRelatorio>) override {}
+
+private:
+    const LayoutTexto& m_layout;
+    CorpoRelatorio& m_corpo;
+};
+
+// Where a piece is read into, and what became of it.
+struct Vaga {
+    CorpoDeParte corpo;
+    std::optional<Resultado<void>> feito;
+    std::uint64_t linhas = 0;
+};
+
+} // namespace
+
+std::optional<Resultado<void>> leEmPartes(const Construcao& c, const std::filesystem::path& arquivo,
+                                          const std::function<void(std::size_t)>& preparaPartes,
+                                          const LeituraDeParte& leParte) {
+    FormatoTexto* const texto = c.saida.apenasTexto();
+    const unsigned nucleos = std::thread::hardware_concurrency();
+    // A progress to tell and a cancel to heed go with one pass.
+    if (texto == nullptr || texto->layout() == nullptr || c.andamento != nullptr || nucleos < 2) {
+        return std::nullopt;
+    }
+    const auto partes = PartesArquivo::divide(arquivo, kTamanhoParte);
+    if (!partes || partes->quantidade() < 2) {
+        return std::nullopt;
+    }
+    const std::size_t n = partes->quantidade();
+    const std::size_t leitores = std::min<std::size_t>({nucleos, kMaisLeitores, n});
+    // Room for each reader's piece and for one more each waiting its turn.
+    const std::size_t vagas = 2 * leitores;
+    const LayoutTexto& layout = *texto->layout();
+    preparaPartes(n);
+
+    std::vector<Vaga> vaga(vagas);
+    std::mutex trava;
+    std::condition_variable mudou;
+    std::size_t proxima = 0;   // the next piece to be read
+    std::size_t entregues = 0; // the pieces handed to the body
+    bool parar = false;
+    const auto le = [&] {
+        for (;;) {
+            std::size_t k = 0;
+            {
+                std::unique_lock l(trava);
+                mudou.wait(l, [&] { return parar || proxima >= n || proxima < entregues + vagas; });
+                if (parar || proxima >= n) {
+                    return;
+                }
+                k = proxima++;
+            }
+            Vaga& v = vaga[k % vagas];
+            v.corpo.esvazia();
+            SaidaDeParte saida(layout, v.corpo);
+            LeitorLinhas leitor = partes->leitor(k, 1);
+            Resultado<void> r = leParte(k, leitor, saida);
+            const std::uint64_t linhas = leitor.numeroLinha();
+            {
+                std::lock_guard l(trava);
+                v.feito = std::move(r);
+                v.linhas = linhas;
+            }
+            mudou.notify_all();
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(leitores);
+    for (std::size_t i = 0; i < leitores; ++i) {
+        threads.emplace_back(le);
+    }
+
+    std::optional<std::size_t> falha;
+    std::uint64_t linhasAntes = 0;
+    for (std::size_t k = 0; k < n && !falha; ++k) {
+        Vaga& v = vaga[k % vagas];
+        {
+            std::unique_lock l(trava);
+            mudou.wait(l, [&] { return v.feito.has_value(); });
+        }
+        if (!*v.feito) {
+            falha = k;
+            break;
+        }
+        v.corpo.entrega(texto->corpo());
+        linhasAntes += v.linhas;
+        {
+            std::lock_guard l(trava);
+            v.feito.reset();
+            ++entregues;
+        }
+        mudou.notify_all();
+    }
+    {
+        std::lock_guard l(trava);
+        parar = true;
+    }
+    mudou.notify_all();
+    for (auto& t : threads) {
+        t.join();
+    }
+    if (!falha) {
+        return Resultado<void>{};
+    }
+    // The piece that failed, read again with its lines numbered from where they stand in the
+    // file, so that the error names the line as one pass would.
+    CorpoDeParte descartado;
+    SaidaDeParte saida(layout, descartado);
+    LeitorLinhas leitor = partes->leitor(*falha, linhasAntes + 1);
+    if (auto r = leParte(*falha, leitor, saida); !r) {
+        return r;
+    }
+    return *vaga[*falha % vagas].feito;
+}
+
+} // namespace veldra::detail
