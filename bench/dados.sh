@@ -7,11 +7,13 @@
 #
 #     bench/dados.sh [PASTA]      the data folder of bench/relatorios.sh (default
 #                                 /tmp/veldra-bench/1000000; generated when missing)
-# Environment: RUNS (runs of each output per report, default 7).
+# Environment: RUNS (runs of each output per report, default 7); XLSX=0 leaves the spreadsheet
+# out (its columns show "-"), for quicker runs while working on the CSV.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 pasta=${1:-/tmp/veldra-bench/1000000}
 runs=${RUNS:-7}
+xlsx=${XLSX:-1}
 export LC_ALL=C TZ=UTC SOURCE_DATE_EPOCH=1796652333
 # shellcheck source=../scripts/comum.sh
 source "$raiz/scripts/comum.sh"
@@ -31,13 +33,15 @@ saidas=$(mktemp -d)
 trap 'rm -rf "$saidas"' EXIT
 
 echo "$(wc -l <"$pasta/Veldra3.bin") lançamentos em $pasta"
-python3 - "$rel" "$pasta" "$saidas" "$runs" <<'PY'
+python3 - "$rel" "$pasta" "$saidas" "$runs" "$xlsx" <<'PY'
 import os, statistics, subprocess, sys, time
-rel, pasta, saidas, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+rel, pasta, saidas, runs, xlsx = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5] != "0"
 relatorios = [["todos", "01/01/2026", "31/12/2026"], ["concluidos", "01/01/2026", "31/12/2026"],
               ["rejeitados", "01/01/2026", "31/12/2026"], ["a-gerar-todos"], ["lucro", "01/01/2026", "31/12/2026"]]
-saida = {"corpo": ["--texto", "/dev/null"], "csv": ["--csv", os.path.join(saidas, "r.csv")],
-         "xlsx": ["--xlsx", os.path.join(saidas, "r.xlsx")]}
+# Every output to a file of the same folder, so that each pays the same writing.
+saida = {"corpo": ["--texto", os.path.join(saidas, "r.txt")], "csv": ["--csv", os.path.join(saidas, "r.csv")]}
+if xlsx:
+    saida["xlsx"] = ["--xlsx", os.path.join(saidas, "r.xlsx")]
 def vez(args):
     inicio = time.perf_counter()
     subprocess.run([rel, "--pasta", pasta] + args, check=True, stdout=subprocess.DEVNULL)
@@ -55,9 +59,13 @@ for args in relatorios:
             tempos[k].append(vez(opcoes + args))
     m = {k: statistics.median(v) for k, v in tempos.items()}
     linhas = sum(1 for _ in open(os.path.join(saidas, "r.csv"), "rb")) - 1
-    print("%-14s %8d %8.1f %6.1f %9.2f %6.0f %8.2f %8.1f" % (
-        args[0], linhas, m["corpo"], m["csv"], m["csv"] / m["corpo"], m["xlsx"], m["xlsx"] / m["corpo"],
-        pico(saida["xlsx"] + args)))
+    if xlsx:
+        print("%-14s %8d %8.1f %6.1f %9.2f %6.0f %8.2f %8.1f" % (
+            args[0], linhas, m["corpo"], m["csv"], m["csv"] / m["corpo"], m["xlsx"], m["xlsx"] / m["corpo"],
+            pico(saida["xlsx"] + args)))
+    else:
+        print("%-14s %8d %8.1f %6.1f %9.2f %6s %8s %8s" % (
+            args[0], linhas, m["corpo"], m["csv"], m["csv"] / m["corpo"], "-", "-", "-"))
 PY
 echo
 echo "A janela da tabela, sem a janela (todos lançamentos de 2026):"

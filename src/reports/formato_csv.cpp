@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 
@@ -20,95 +21,81 @@ bool mesmasColunas(std::span<const ColunaRelatorio> a, std::span<const ColunaRel
                       [](const auto& x, const auto& y) { return x.nome == y.nome && x.tipo == y.tipo; });
 }
 
-} // namespace
+// What one Windows-1252 byte of a text becomes in the CSV: up to three bytes (its UTF-8; a blank
+// for a control byte, as the body writes it; two quotes for a quote), always copied as four, and
+// in the last one how many count (bits 0-1) and whether the field must be quoted (kPedeAspas).
+struct Forma {
+    char bytes[4];
+};
+constexpr unsigned char kPedeAspas = 0x80;
 
-// What a byte of a text asks of the CSV: nothing (copied), quoting (";" and the quote, doubled),
-// a blank in its place (a control byte, as the body writes it), or UTF-8.
-enum Classe : unsigned char { Simples, Aspas, Controle, Alto };
-
-constexpr std::array<Classe, 256> kClasses = [] {
-    std::array<Classe, 256> t{};
-    for (int c = 0; c < 256; ++c) {
-        t[static_cast<std::size_t>(c)] = c < 0x20 || c == 0x7F ? Controle : c >= 0x80 ? Alto : Simples;
+const std::array<Forma, 256> kFormas = [] {
+    std::array<Forma, 256> t{};
+    for (unsigned c = 0; c < 256; ++c) {
+        std::string_view saida = utf8DoByte(static_cast<unsigned char>(c));
+        unsigned char marca = 0;
+        if (c < 0x20 || c == 0x7F) {
+            saida = " ";
+        } else if (c == ';') {
+            marca = kPedeAspas;
+        } else if (c == '"') {
+            saida = "\"\"";
+            marca = kPedeAspas;
+        }
+        std::memcpy(t[c].bytes, saida.data(), saida.size());
+        t[c].bytes[3] = static_cast<char>(marca | saida.size());
     }
-    t[';'] = Aspas;
-    t['"'] = Aspas;
     return t;
 }();
 
-// Sixteen bytes tested at once (the compiler turns the lanes into SIMD instructions where the
-// machine has them): whether all are plain.
-using Bloco = unsigned char __attribute__((vector_size(16)));
-
-bool blocoSimples(const char* dezesseis) {
-    Bloco b;
-    std::memcpy(&b, dezesseis, sizeof b);
-    const auto outros = (b < 0x20) | (b >= 0x7F) | (b == ';') | (b == '"');
-    std::uint64_t metades[2];
-    std::memcpy(metades, &outros, sizeof metades);
-    return (metades[0] | metades[1]) == 0;
+// The most bytes a field of a text of `tamanho` bytes takes, its ";" included: three per byte,
+// the quotes, and the last Forma's fourth byte; or a number.
+constexpr std::size_t maximoCampo(std::size_t tamanho) {
+    return 3 * tamanho + kMaximoNumero + 8;
 }
 
-// Where the first byte that is not plain is, or the size.
-std::size_t primeiroNaoSimples(std::string_view texto) {
-    std::size_t i = 0;
-    while (i + sizeof(Bloco) <= texto.size() && blocoSimples(texto.data() + i)) {
-        i += sizeof(Bloco);
+// Apara, with the usual padding (a name filled with blanks to its width) taken eight at a time.
+std::string_view semBrancos(std::string_view texto) {
+    const auto oitoBrancos = [](const char* oito) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, oito, sizeof bytes);
+        return bytes == 0x2020202020202020;
+    };
+    while (texto.size() >= 8 && oitoBrancos(texto.data() + texto.size() - 8)) {
+        texto.remove_suffix(8);
     }
-    while (i < texto.size() && kClasses[static_cast<unsigned char>(texto[i])] == Simples) {
-        ++i;
-    }
-    return i;
+    return Apara(texto);
 }
 
-void FormatoCsv::acrescentaCampo(std::string_view texto) {
-    texto = Apara(texto);
-    const std::size_t primeiro = primeiroNaoSimples(texto);
-    if (primeiro == texto.size()) {
-        m_linha.append(texto);
-        return;
+// A text or a code as a field, written at `p`: without the blanks around it, its bytes in UTF-8,
+// and quoted when it holds ";" or a quote. The end.
+char* escreveTexto(char* p, std::string_view texto) {
+    char* q = p;
+    unsigned marcas = 0;
+    for (const char c : semBrancos(texto)) {
+        const Forma& forma = kFormas[static_cast<unsigned char>(c)];
+        std::memcpy(q, forma.bytes, sizeof forma.bytes);
+        const auto marca = static_cast<unsigned char>(forma.bytes[3]);
+        q += marca & 3;
+        marcas |= marca;
     }
-    bool aspas = false;
-    for (const char c : texto.substr(primeiro)) {
-        aspas |= c == ';' || c == '"';
+    if ((marcas & kPedeAspas) == 0) {
+        return q;
     }
-    // Written in place: a byte takes at most three (UTF-8), a quote two, and the field's
-    // quotes two more.
-    const std::size_t antes = m_linha.size();
-    m_linha.resize(antes + 3 * texto.size() + 2);
-    char* p = m_linha.data() + antes;
-    if (aspas) {
-        *p++ = '"';
+    // Rare: the field moves one byte on for its opening quote.
+    std::memmove(p + 1, p, static_cast<std::size_t>(q - p));
+    *p = '"';
+    q[1] = '"';
+    return q + 2;
+}
+
+} // namespace
+
+char* FormatoCsv::linhaDe(std::size_t maximo) {
+    if (m_linha.size() < maximo) {
+        m_linha.resize(maximo);
     }
-    std::memcpy(p, texto.data(), primeiro);
-    p += primeiro;
-    for (std::size_t i = primeiro; i < texto.size(); ++i) {
-        const char c = texto[i];
-        switch (kClasses[static_cast<unsigned char>(c)]) {
-        case Simples:
-            *p++ = c;
-            break;
-        case Aspas:
-            *p++ = c;
-            if (c == '"') {
-                *p++ = '"';
-            }
-            break;
-        case Controle:
-            *p++ = ' ';
-            break;
-        case Alto: {
-            const std::string_view utf8 = utf8DoByte(static_cast<unsigned char>(c));
-            std::memcpy(p, utf8.data(), utf8.size());
-            p += utf8.size();
-            break;
-        }
-        }
-    }
-    if (aspas) {
-        *p++ = '"';
-    }
-    m_linha.resize(static_cast<std::size_t>(p - m_linha.data()));
+    return m_linha.data();
 }
 
 void FormatoCsv::tabela(const TabelaRelatorio& tabela) {
@@ -118,46 +105,56 @@ void FormatoCsv::tabela(const TabelaRelatorio& tabela) {
     }
     m_colunas.assign(tabela.colunas.begin(), tabela.colunas.end());
     m_escrevendo = true;
-    m_linha.assign(kMarcaUtf8);
+    std::size_t maximo = kMarcaUtf8.size();
+    for (const auto& coluna : m_colunas) {
+        maximo += maximoCampo(coluna.nome.size());
+    }
+    char* const inicio = linhaDe(maximo);
+    char* p = std::copy(kMarcaUtf8.begin(), kMarcaUtf8.end(), inicio);
     for (std::size_t i = 0; i < m_colunas.size(); ++i) {
         if (i > 0) {
-            m_linha.push_back(';');
+            *p++ = ';';
         }
-        acrescentaCampo(m_colunas[i].nome);
+        p = escreveTexto(p, m_colunas[i].nome);
     }
-    m_destino.linhaSemControles(m_linha);
+    m_destino.linhaSemControles({inicio, static_cast<std::size_t>(p - inicio)});
 }
 
 void FormatoCsv::linha(std::span<const Valor> valores) {
     if (!m_escrevendo) {
         return;
     }
-    m_linha.clear();
-    for (std::size_t i = 0; i < m_colunas.size() && i < valores.size(); ++i) {
+    const std::size_t campos = std::min(m_colunas.size(), valores.size());
+    std::size_t maximo = 0;
+    for (std::size_t i = 0; i < campos; ++i) {
+        maximo += maximoCampo(valores[i].texto.size());
+    }
+    char* const inicio = linhaDe(maximo);
+    char* p = inicio;
+    for (std::size_t i = 0; i < campos; ++i) {
         if (i > 0) {
-            m_linha.push_back(';');
+            *p++ = ';';
         }
+        const Valor& v = valores[i];
         switch (m_colunas[i].tipo) {
         case TipoCampo::Texto:
         case TipoCampo::Codigo:
-            acrescentaCampo(valores[i].texto);
+            p = escreveTexto(p, v.texto);
             break;
         case TipoCampo::Data:
-            if (valores[i].numero > 0) {
-                acrescentaDataAaaammdd(m_linha, valores[i].numero);
-            } else {
-                acrescentaCampo(valores[i].texto);
-            }
+            p = v.numero > 0 ? escreveDataAaaammdd(p, v.numero) : escreveTexto(p, v.texto);
             break;
+        // Digits, a comma and a minus: nothing to quote.
         case TipoCampo::Dinheiro:
+            p = escreveDecimal(p, v.numero);
+            break;
         case TipoCampo::Contagem:
-            // Digits, a comma and a minus: nothing to quote.
-            acrescentaValor(m_linha, m_colunas[i].tipo, valores[i], true);
+            p = std::to_chars(p, p + kMaximoNumero, v.numero).ptr;
             break;
         }
     }
     // Every control byte of the values is a blank by now.
-    m_destino.linhaSemControles(m_linha);
+    m_destino.linhaSemControles({inicio, static_cast<std::size_t>(p - inicio)});
 }
 
 } // namespace veldra

@@ -2,7 +2,9 @@
 
 #include "common/texto.h"
 
+#include <array>
 #include <charconv>
+#include <cstring>
 
 namespace veldra {
 
@@ -24,37 +26,74 @@ std::string_view textoDeDados(std::string_view texto, std::string& buffer) {
     return texto;
 }
 
+namespace {
+
+// "00" to "99", two characters each.
+constexpr std::array<char, 200> kDoisDigitos = [] {
+    std::array<char, 200> t{};
+    for (std::size_t n = 0; n < 100; ++n) {
+        t[2 * n] = static_cast<char>('0' + n / 10);
+        t[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+    return t;
+}();
+
+char* doisDigitos(char* p, std::uint64_t n) {
+    std::memcpy(p, &kDoisDigitos[2 * (n % 100)], 2);
+    return p + 2;
+}
+
 void acrescentaDecimal(std::string& saida, Centavos valor) {
+    char texto[kMaximoNumero];
+    saida.append(texto, escreveDecimal(texto, valor));
+}
+
+void acrescentaDataAaaammdd(std::string& saida, std::int64_t aaaammdd) {
+    char texto[kMaximoNumero];
+    saida.append(texto, escreveDataAaaammdd(texto, aaaammdd));
+}
+
+} // namespace
+
+char* escreveDecimal(char* p, Centavos valor) {
     // The magnitude in an unsigned number: the smallest 64-bit value has no positive.
     const bool negativo = valor < 0;
     const std::uint64_t absoluto =
         negativo ? ~static_cast<std::uint64_t>(valor) + 1 : static_cast<std::uint64_t>(valor);
-    char texto[32];
-    char* p = texto;
-    if (negativo) {
-        *p++ = '-';
+    // Built from the right, two digits at a time.
+    char texto[kMaximoNumero];
+    char* const fim = texto + sizeof texto;
+    char* d = fim - 3;
+    d[0] = ',';
+    doisDigitos(d + 1, absoluto);
+    std::uint64_t reais = absoluto / 100;
+    while (reais >= 100) {
+        d -= 2;
+        doisDigitos(d, reais);
+        reais /= 100;
     }
-    p = std::to_chars(p, texto + sizeof texto - 3, absoluto / 100).ptr;
-    const auto centavos = static_cast<char>(absoluto % 100);
-    *p++ = ',';
-    *p++ = static_cast<char>('0' + centavos / 10);
-    *p++ = static_cast<char>('0' + centavos % 10);
-    saida.append(texto, p);
+    if (reais >= 10) {
+        d -= 2;
+        doisDigitos(d, reais);
+    } else {
+        *--d = static_cast<char>('0' + reais);
+    }
+    if (negativo) {
+        *--d = '-';
+    }
+    const auto tamanho = static_cast<std::size_t>(fim - d);
+    std::memcpy(p, d, tamanho);
+    return p + tamanho;
 }
 
-void acrescentaDataAaaammdd(std::string& saida, std::int64_t aaaammdd) {
-    char texto[10];
-    const auto doisDigitos = [](char* p, std::int64_t n) {
-        p[0] = static_cast<char>('0' + n / 10 % 10);
-        p[1] = static_cast<char>('0' + n % 10);
-    };
-    doisDigitos(texto, aaaammdd % 100);
-    texto[2] = '/';
-    doisDigitos(texto + 3, aaaammdd / 100 % 100);
-    texto[5] = '/';
-    doisDigitos(texto + 6, aaaammdd / 1000000 % 100);
-    doisDigitos(texto + 8, aaaammdd / 10000 % 100);
-    saida.append(texto, sizeof texto);
+char* escreveDataAaaammdd(char* p, std::int64_t aaaammdd) {
+    const auto n = static_cast<std::uint64_t>(aaaammdd);
+    p = doisDigitos(p, n);
+    *p++ = '/';
+    p = doisDigitos(p, n / 100);
+    *p++ = '/';
+    p = doisDigitos(p, n / 1000000);
+    return doisDigitos(p, n / 10000);
 }
 
 void acrescentaValor(std::string& saida, TipoCampo tipo, const Valor& valor, bool decimal) {

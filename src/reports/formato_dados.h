@@ -17,11 +17,13 @@ namespace veldra {
 // `buffer` when a byte had to change.
 std::string_view textoDeDados(std::string_view texto, std::string& buffer);
 
-// An amount with a decimal comma and no thousands dots: "-1234,56".
-void acrescentaDecimal(std::string& saida, Centavos valor);
+// The most bytes a number takes here: an amount, a date, a count.
+inline constexpr std::size_t kMaximoNumero = 24;
 
-// A date of yyyymmdd as dd/mm/yyyy.
-void acrescentaDataAaaammdd(std::string& saida, std::int64_t aaaammdd);
+// An amount with a decimal comma and no thousands dots: "-1234,56". Written at `p`; the end.
+char* escreveDecimal(char* p, Centavos valor);
+// A date of yyyymmdd (above 0) as dd/mm/yyyy. Written at `p`; the end.
+char* escreveDataAaaammdd(char* p, std::int64_t aaaammdd);
 
 // The value as text: a text or code as textoDeDados; money as 1.234,56 (`decimal`: -1234,56);
 // a date as dd/mm/yyyy, or its text when it is no date; a count in digits. Appended to `saida`.
