@@ -19,6 +19,7 @@
 #include "reports/relatorio.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@
 namespace veldra {
 
 class CorpoRelatorio;
-class FormatoTexto;
+class SaidaPorPartes;
 
 enum class TipoCampo : std::uint8_t {
     Texto,    // a name, a description, a message
@@ -105,9 +106,24 @@ public:
     virtual void linha(std::span<const Valor> valores) = 0;
     virtual void itens(std::span<const ItemRelatorio> itens) = 0;
 
-    // When this output is the fixed-width body and nothing else: its formatter, so that a report
-    // may lay out its rows elsewhere (reports/leitura_em_partes.h) and hand the lines over.
-    virtual FormatoTexto* apenasTexto() { return nullptr; }
+    // When this output writes each row as lines of a body (SaidaPorPartes): so that a report may
+    // have pieces of its rows written elsewhere.
+    virtual SaidaPorPartes* porPartes() { return nullptr; }
+};
+
+// An output that writes each row as lines of a body, the lines of a row depending on that row
+// and its table alone: a report may have pieces of its rows written on other threads, each
+// into a body of its own (reports/leitura_em_partes.h), then hand those lines to this output's
+// body in their order.
+class SaidaPorPartes {
+public:
+    virtual ~SaidaPorPartes() = default;
+
+    // Where the lines go.
+    virtual CorpoRelatorio& corpo() = 0;
+    // An output that writes rows of the current table into `outro` as this one writes them;
+    // nothing when there is no current table to write.
+    virtual std::unique_ptr<SaidaRelatorio> paraParte(CorpoRelatorio& outro) const = 0;
 };
 
 // Several outputs fed by one run of a report.

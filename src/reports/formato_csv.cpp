@@ -120,6 +120,16 @@ void FormatoCsv::tabela(const TabelaRelatorio& tabela) {
     m_destino.linhaSemControles({inicio, static_cast<std::size_t>(p - inicio)});
 }
 
+std::unique_ptr<SaidaRelatorio> FormatoCsv::paraParte(CorpoRelatorio& outro) const {
+    if (m_colunas.empty()) {
+        return nullptr;
+    }
+    auto parte = std::make_unique<FormatoCsv>(outro);
+    parte->m_colunas = m_colunas;
+    parte->m_escrevendo = m_escrevendo;
+    return parte;
+}
+
 void FormatoCsv::linha(std::span<const Valor> valores) {
     if (!m_escrevendo) {
         return;

@@ -16,7 +16,7 @@
 
 namespace veldra {
 
-class FormatoCsv final : public SaidaRelatorio {
+class FormatoCsv final : public SaidaRelatorio, public SaidaPorPartes {
 public:
     explicit FormatoCsv(CorpoRelatorio& destino) : m_destino(destino) {}
 
@@ -24,6 +24,10 @@ public:
     void tabela(const TabelaRelatorio& tabela) override;
     void linha(std::span<const Valor> valores) override;
     void itens(std::span<const ItemRelatorio>) override {}
+
+    SaidaPorPartes* porPartes() override { return this; }
+    CorpoRelatorio& corpo() override { return m_destino; }
+    std::unique_ptr<SaidaRelatorio> paraParte(CorpoRelatorio& outro) const override;
 
 private:
     // Room for a line of up to `maximo` bytes, written in place.

@@ -6,6 +6,7 @@
 #include "reports/corpo.h"
 #include "reports/dados_relatorio.h"
 
+#include <memory>
 #include <span>
 #include <string>
 
@@ -27,7 +28,22 @@ public:
                        std::span<const ItemRelatorio> itens) const = 0;
 };
 
-class FormatoTexto final : public SaidaRelatorio {
+// The rows of a table laid out by its layout, and nothing else (no header, no items).
+class LinhasDoLayout final : public SaidaRelatorio {
+public:
+    LinhasDoLayout(const LayoutTexto& layout, CorpoRelatorio& corpo) : m_layout(layout), m_corpo(corpo) {}
+
+    void inicia(const InfoRelatorio&) override {}
+    void tabela(const TabelaRelatorio&) override {}
+    void linha(std::span<const Valor> valores) override { m_layout.linha(m_corpo, valores); }
+    void itens(std::span<const ItemRelatorio>) override {}
+
+private:
+    const LayoutTexto& m_layout;
+    CorpoRelatorio& m_corpo;
+};
+
+class FormatoTexto final : public SaidaRelatorio, public SaidaPorPartes {
 public:
     explicit FormatoTexto(CorpoRelatorio& corpo) : m_corpo(corpo) {}
 
@@ -48,11 +64,15 @@ public:
             m_layout->itens(m_corpo, m_info, itens);
         }
     }
-    FormatoTexto* apenasTexto() override { return this; }
 
-    CorpoRelatorio& corpo() { return m_corpo; }
-    // How the current table's rows are laid out; none before the first table.
-    const LayoutTexto* layout() const { return m_layout; }
+    SaidaPorPartes* porPartes() override { return this; }
+    CorpoRelatorio& corpo() override { return m_corpo; }
+    std::unique_ptr<SaidaRelatorio> paraParte(CorpoRelatorio& outro) const override {
+        if (m_layout == nullptr) {
+            return nullptr;
+        }
+        return std::make_unique<LinhasDoLayout>(*m_layout, outro);
+    }
 
 private:
     CorpoRelatorio& m_corpo;

@@ -2,7 +2,6 @@
 
 #include "data/partes_arquivo.h"
 #include "reports/corpo.h"
-#include "reports/formato_texto.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -47,21 +46,6 @@ private:
     std::string m_texto;
 };
 
-// The rows of a piece, laid out as the body lays out the current table's rows.
-class SaidaDeParte final : public SaidaRelatorio {
-public:
-    SaidaDeParte(const LayoutTexto& layout, CorpoRelatorio& corpo) : m_layout(layout), m_corpo(corpo) {}
-
-    void inicia(const InfoRelatorio&) override {}
-    void tabela(const TabelaRelatorio&) override {}
-    void linha(std::span<const Valor> valores) override { m_layout.linha(m_corpo, valores); }
-    void itens(std::span<const ItemRelatorio>) override {}
-
-private:
-    const LayoutTexto& m_layout;
-    CorpoRelatorio& m_corpo;
-};
-
 // Where a piece is read into, and what became of it.
 struct Vaga {
     CorpoDeParte corpo;
@@ -74,10 +58,16 @@ struct Vaga {
 std::optional<Resultado<void>> leEmPartes(const Construcao& c, const std::filesystem::path& arquivo,
                                           const std::function<void(std::size_t)>& preparaPartes,
                                           const LeituraDeParte& leParte) {
-    FormatoTexto* const texto = c.saida.apenasTexto();
+    SaidaPorPartes* const destino = c.saida.porPartes();
     const unsigned nucleos = std::thread::hardware_concurrency();
     // A progress to tell and a cancel to heed go with one pass.
-    if (texto == nullptr || texto->layout() == nullptr || c.andamento != nullptr || nucleos < 2) {
+    if (destino == nullptr || c.andamento != nullptr || nucleos < 2) {
+        return std::nullopt;
+    }
+    // A body that reaches nowhere: whether the output has rows to write at all, and the rows of
+    // a piece read again for its error.
+    CorpoDeParte descartado;
+    if (destino->paraParte(descartado) == nullptr) {
         return std::nullopt;
     }
     const auto partes = PartesArquivo::divide(arquivo, kTamanhoParte);
@@ -88,7 +78,6 @@ std::optional<Resultado<void>> leEmPartes(const Construcao& c, const std::filesy
     const std::size_t leitores = std::min<std::size_t>({nucleos, kMaisLeitores, n});
     // Room for each reader's piece and for one more each waiting its turn.
     const std::size_t vagas = 2 * leitores;
-    const LayoutTexto& layout = *texto->layout();
     preparaPartes(n);
 
     std::vector<Vaga> vaga(vagas);
@@ -110,9 +99,9 @@ std::optional<Resultado<void>> leEmPartes(const Construcao& c, const std::filesy
             }
             Vaga& v = vaga[k % vagas];
             v.corpo.esvazia();
-            SaidaDeParte saida(layout, v.corpo);
+            const auto saida = destino->paraParte(v.corpo);
             LeitorLinhas leitor = partes->leitor(k, 1);
-            Resultado<void> r = leParte(k, leitor, saida);
+            Resultado<void> r = leParte(k, leitor, *saida);
             const std::uint64_t linhas = leitor.numeroLinha();
             {
                 std::lock_guard l(trava);
@@ -140,7 +129,7 @@ std::optional<Resultado<void>> leEmPartes(const Construcao& c, const std::filesy
             falha = k;
             break;
         }
-        v.corpo.entrega(texto->corpo());
+        v.corpo.entrega(destino->corpo());
         linhasAntes += v.linhas;
         {
             std::lock_guard l(trava);
@@ -162,10 +151,8 @@ std::optional<Resultado<void>> leEmPartes(const Construcao& c, const std::filesy
     }
     // The piece that failed, read again with its lines numbered from where they stand in the
     // file, so that the error names the line as one pass would.
-    CorpoDeParte descartado;
-    SaidaDeParte saida(layout, descartado);
     LeitorLinhas leitor = partes->leitor(*falha, linhasAntes + 1);
-    if (auto r = leParte(*falha, leitor, saida); !r) {
+    if (auto r = leParte(*falha, leitor, *destino->paraParte(descartado)); !r) {
         return r;
     }
     return *vaga[*falha % vagas].feito;

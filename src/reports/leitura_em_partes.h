@@ -1,10 +1,10 @@
 #pragma once
 
-// The lines of one data file, read in pieces on several threads when the report's only output
-// is the fixed-width body (the batch tool's body, the program's page): each piece's rows are
-// laid out by the current table's layout into lines of their own, and the pieces' lines handed
-// to the body in the file's order. The body comes out byte for byte as one pass over the file
-// would write it, and an error names the same line.
+// The lines of one data file, read in pieces on several threads when the report's one output
+// writes its rows as lines (SaidaPorPartes: the fixed-width body of the batch tool and of the
+// program's page, the CSV): each piece's rows are written into lines of their own, and the
+// pieces' lines handed to the output's body in the file's order. The output comes out byte for
+// byte as one pass over the file would write it, and an error names the same line.
 //
 // A report gives what it does with the lines of a reader, and what it adds up over them (a
 // count, a total: `Soma`, joined piece after piece in the file's order with `junta`). Anything

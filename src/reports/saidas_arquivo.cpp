@@ -86,7 +86,7 @@ public:
     void tabela(const TabelaRelatorio& tabela) override { m_formato.tabela(tabela); }
     void linha(std::span<const Valor> valores) override { m_formato.linha(valores); }
     void itens(std::span<const ItemRelatorio> itens) override { m_formato.itens(itens); }
-    FormatoTexto* apenasTexto() override { return m_formato.apenasTexto(); }
+    SaidaPorPartes* porPartes() override { return m_formato.porPartes(); }
     Resultado<void> conclui() override { return m_destino.conclui(); }
 
 private:
@@ -127,7 +127,7 @@ public:
     void tabela(const TabelaRelatorio& tabela) override { m_texto.tabela(tabela); }
     void linha(std::span<const Valor> valores) override { m_texto.linha(valores); }
     void itens(std::span<const ItemRelatorio> itens) override { m_texto.itens(itens); }
-    FormatoTexto* apenasTexto() override { return &m_texto; }
+    SaidaPorPartes* porPartes() override { return m_texto.porPartes(); }
 
     Resultado<void> conclui() override {
         const auto corpo = m_corpo->conclui();

@@ -1,11 +1,12 @@
-// Reports over an entry file of several pieces: the body laid out in pieces on several threads
-// equals, byte for byte, the body of one pass over the file (the same report through two
-// outputs is read in one pass), and an error names the same line.
+// Reports over an entry file of several pieces: the body and the CSV written in pieces on
+// several threads equal, byte for byte, those of one pass over the file (an output behind a
+// fan-out is read in one pass), and an error names the same line.
 
 #include "common/cp1252.h"
 #include "data/parametros.h"
 #include "pasta_teste.h"
 #include "reports/corpo.h"
+#include "reports/formato_csv.h"
 #include "reports/formato_texto.h"
 #include "reports/monta_relatorio.h"
 #include "tools/gerador.h"
@@ -22,14 +23,20 @@ struct Corpo {
     std::string texto;
 };
 
-Corpo corpoDe(const PedidoRelatorio& pedido, const TabelaParametros& tabela, bool umaPassada) {
+// The body, or the CSV (`F`), alone, or behind a fan-out, which is read in one pass.
+template <class F>
+Corpo saidaDe(const PedidoRelatorio& pedido, const TabelaParametros& tabela, bool umaPassada) {
     CorpoEmTexto corpo;
-    FormatoTexto texto(corpo);
-    SaidasRelatorio umaDeDuas({&texto});
-    SaidaRelatorio& saida = umaPassada ? static_cast<SaidaRelatorio&>(umaDeDuas) : texto;
+    F formato(corpo);
+    SaidasRelatorio umaDeDuas({&formato});
+    SaidaRelatorio& saida = umaPassada ? static_cast<SaidaRelatorio&>(umaDeDuas) : formato;
     Corpo c{montaRelatorio(pedido, tabela, kAgora, saida), {}};
     c.texto = corpo.texto();
     return c;
+}
+
+Corpo corpoDe(const PedidoRelatorio& pedido, const TabelaParametros& tabela, bool umaPassada) {
+    return saidaDe<FormatoTexto>(pedido, tabela, umaPassada);
 }
 
 class LeituraEmPartes : public ::testing::Test {
@@ -79,6 +86,9 @@ TEST_F(LeituraEmPartes, BodyEqualsOnePass) {
             EXPECT_TRUE(emPartes.desfecho.completo);
             EXPECT_GT(umaPassada.texto.size(), 1000u);
             EXPECT_TRUE(emPartes.texto == umaPassada.texto) << static_cast<int>(tipo) << " " << de;
+            const Corpo csv = saidaDe<FormatoCsv>(pedido, m_tabela, false);
+            EXPECT_TRUE(csv.texto == saidaDe<FormatoCsv>(pedido, m_tabela, true).texto);
+            EXPECT_GT(csv.texto.size(), 1000u);
         }
     }
 }
