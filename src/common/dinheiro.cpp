@@ -145,7 +145,7 @@ std::string FormataValor(std::string_view texto) {
 
 Centavos valorEmCentavos(std::string_view texto) {
     std::uint64_t valor = 0;
-    if (dezDigitos(texto, valor)) {
+    if (dezDigitos(texto, valor) || quinzeDigitos(texto, valor)) {
         return static_cast<Centavos>(valor);
     }
     if (texto.size() <= 18) {

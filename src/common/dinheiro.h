@@ -73,6 +73,26 @@ inline bool dezDigitos(std::string_view texto, std::uint64_t& valor) {
     return false;
 }
 
+// The same for the fifteen digits of a FEBRABAN amount: eight, then the seven after them read
+// with the eighth again.
+inline bool quinzeDigitos(std::string_view texto, std::uint64_t& valor) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (texto.size() == 15) {
+            std::uint64_t primeiros = 0;
+            std::uint64_t ultimos = 0;
+            std::memcpy(&primeiros, texto.data(), 8);
+            std::memcpy(&ultimos, texto.data() + 7, 8);
+            if (detail::saoOitoDigitos(primeiros) && detail::saoOitoDigitos(ultimos)) {
+                const std::uint64_t oitavo = static_cast<unsigned char>(texto[7] - '0');
+                valor = detail::valorDeOitoDigitos(primeiros) * 10'000'000 +
+                        (detail::valorDeOitoDigitos(ultimos) - oitavo * 10'000'000);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Adds without overflow: a total beyond the 64-bit range stays at its limit.
 Centavos somaSaturada(Centavos a, Centavos b);
 

@@ -90,20 +90,24 @@ public:
         corpo.linha(regua('-', 80));
     }
     void linha(CorpoRelatorio& corpo, std::span<const Valor> v) const override {
-        std::string saida;
-        acrescentaAlinhaEsquerda(saida, v[0].texto, 35);
-        saida.push_back(' ');
-        acrescentaColuna(saida, v[1].texto, 19);
-        saida.push_back(' ');
-        acrescentaColuna(saida, v[2].texto, 10);
-        saida.push_back(' ');
-        acrescentaFormataValor(saida, v[3].texto, 12);
-        corpo.linha(saida);
-        std::string motivo;
-        motivo.append("  ");
-        acrescentaColuna(motivo, v[4].texto, 2);
-        motivo.append("  ").append(v[5].texto);
-        corpo.linha(motivo);
+        LinhaFixa l = corpo.abreLinha(35 + 1 + LinhaFixa::maximoColuna(v[1].texto.size(), 19) + 1 +
+                                      LinhaFixa::maximoColuna(v[2].texto.size(), 10) + 1 +
+                                      LinhaFixa::maximoValor(v[3].texto.size(), 12));
+        l.esquerda(v[0].texto, 35);
+        l.caractere(' ');
+        l.coluna(v[1].texto, 19);
+        l.caractere(' ');
+        l.coluna(v[2].texto, 10);
+        l.caractere(' ');
+        l.valor(v[3].texto, 12);
+        corpo.fechaLinha(l);
+        LinhaFixa m =
+            corpo.abreLinha(2 + LinhaFixa::maximoColuna(v[4].texto.size(), 2) + 2 + v[5].texto.size());
+        m.texto("  ");
+        m.coluna(v[4].texto, 2);
+        m.texto("  ");
+        m.texto(v[5].texto);
+        corpo.fechaLinha(m);
     }
     void itens(CorpoRelatorio& corpo, const InfoRelatorio&, std::span<const ItemRelatorio> i) const override {
         corpo.linha(regua('-', 80));
@@ -352,6 +356,7 @@ DesfechoRelatorio montaArquivoRetorno(Construcao& c, const std::filesystem::path
     std::string data;
     std::string conta;
     std::string motivo;
+    LeitorDeDatas datas;
     std::string_view l;
     while (leitor->proxima(l)) {
         if (l.starts_with('F')) {
@@ -363,12 +368,13 @@ DesfechoRelatorio montaArquivoRetorno(Construcao& c, const std::filesystem::path
         }
         data.clear();
         acrescentaDataDoRegistro(data, f->data);
-        conta = contaDoDebito(l, conferencia.versao());
+        conta.clear();
+        acrescentaContaDoDebito(conta, l, conferencia.versao());
         const Centavos centavos = valorEmCentavos(f->valor);
         const Valor valores[] = {
             Valor::deTexto(f->nome),
             Valor::deTexto(conta),
-            Valor::deData(data, chaveDaData(data).value_or(0)),
+            Valor::deData(data, datas.chaveOuZero(data)),
             Valor::deDinheiro(f->valor, centavos),
             Valor::deTexto(f->codigoRetorno),
             Valor::deTexto(motivoDoRetorno(f->codigoRetorno, c.modo, motivo)),

@@ -46,6 +46,15 @@ private:
     std::string m_texto;
 };
 
+// The output of a reading that writes no rows as it reads.
+class SemLinhas final : public SaidaRelatorio {
+public:
+    void inicia(const InfoRelatorio&) override {}
+    void tabela(const TabelaRelatorio&) override {}
+    void linha(std::span<const Valor>) override {}
+    void itens(std::span<const ItemRelatorio>) override {}
+};
+
 // Where a piece is read into, and what became of it.
 struct Vaga {
     CorpoDeParte corpo;
@@ -56,20 +65,26 @@ struct Vaga {
 } // namespace
 
 std::optional<Resultado<void>> leEmPartes(const Construcao& c, const std::filesystem::path& arquivo,
-                                          const std::function<void(std::size_t)>& preparaPartes,
-                                          const LeituraDeParte& leParte) {
-    SaidaPorPartes* const destino = c.saida.porPartes();
+                                          const TarefaEmPartes& tarefa) {
     const unsigned nucleos = std::thread::hardware_concurrency();
     // A progress to tell and a cancel to heed go with one pass.
-    if (destino == nullptr || c.andamento != nullptr || nucleos < 2) {
+    if (c.andamento != nullptr || nucleos < 2) {
         return std::nullopt;
     }
     // A body that reaches nowhere: whether the output has rows to write at all, and the rows of
     // a piece read again for its error.
     CorpoDeParte descartado;
-    if (destino->paraParte(descartado) == nullptr) {
+    SaidaPorPartes* const destino = tarefa.comLinhas ? c.saida.porPartes() : nullptr;
+    if (tarefa.comLinhas && (destino == nullptr || destino->paraParte(descartado) == nullptr)) {
         return std::nullopt;
     }
+    // The output of a piece: its rows written as lines into `corpo`, or none to write.
+    const auto saidaDaParte = [destino](CorpoRelatorio& corpo) -> std::unique_ptr<SaidaRelatorio> {
+        if (destino != nullptr) {
+            return destino->paraParte(corpo);
+        }
+        return std::make_unique<SemLinhas>();
+    };
     const auto partes = PartesArquivo::divide(arquivo, kTamanhoParte);
     if (!partes || partes->quantidade() < 2) {
         return std::nullopt;
@@ -78,13 +93,13 @@ std::optional<Resultado<void>> leEmPartes(const Construcao& c, const std::filesy
     const std::size_t leitores = std::min<std::size_t>({nucleos, kMaisLeitores, n});
     // Room for each reader's piece and for one more each waiting its turn.
     const std::size_t vagas = 2 * leitores;
-    preparaPartes(n);
+    tarefa.preparaVagas(vagas);
 
     std::vector<Vaga> vaga(vagas);
     std::mutex trava;
     std::condition_variable mudou;
     std::size_t proxima = 0;   // the next piece to be read
-    std::size_t entregues = 0; // the pieces handed to the body
+    std::size_t entregues = 0; // the pieces handed on
     bool parar = false;
     const auto le = [&] {
         for (;;) {
@@ -99,9 +114,9 @@ std::optional<Resultado<void>> leEmPartes(const Construcao& c, const std::filesy
             }
             Vaga& v = vaga[k % vagas];
             v.corpo.esvazia();
-            const auto saida = destino->paraParte(v.corpo);
+            const auto saida = saidaDaParte(v.corpo);
             LeitorLinhas leitor = partes->leitor(k, 1);
-            Resultado<void> r = leParte(k, leitor, *saida);
+            Resultado<void> r = tarefa.leParte(k % vagas, leitor, *saida);
             const std::uint64_t linhas = leitor.numeroLinha();
             {
                 std::lock_guard l(trava);
@@ -129,7 +144,10 @@ std::optional<Resultado<void>> leEmPartes(const Construcao& c, const std::filesy
             falha = k;
             break;
         }
-        v.corpo.entrega(destino->corpo());
+        if (destino != nullptr) {
+            v.corpo.entrega(destino->corpo());
+        }
+        tarefa.juntaVaga(k % vagas);
         linhasAntes += v.linhas;
         {
             std::lock_guard l(trava);
@@ -152,7 +170,7 @@ std::optional<Resultado<void>> leEmPartes(const Construcao& c, const std::filesy
     // The piece that failed, read again with its lines numbered from where they stand in the
     // file, so that the error names the line as one pass would.
     LeitorLinhas leitor = partes->leitor(*falha, linhasAntes + 1);
-    if (auto r = leParte(*falha, leitor, *destino->paraParte(descartado)); !r) {
+    if (auto r = tarefa.leParte(*falha % vagas, leitor, *saidaDaParte(descartado)); !r) {
         return r;
     }
     return *vaga[*falha % vagas].feito;

@@ -26,48 +26,76 @@ namespace veldra {
 
 namespace detail {
 
-// Reads every line of the reader it is given, giving rows to the output it is given; an error
-// stops it. The index is the piece's.
-using LeituraDeParte = std::function<Resultado<void>(std::size_t parte, LeitorLinhas&, SaidaRelatorio&)>;
+struct TarefaEmPartes {
+    // The rows are written to the output as the lines are read (else the output is told
+    // nothing while the file is read: a report that sums the file up first).
+    bool comLinhas = true;
+    // How many pieces are in hand at once (each in a "vaga" of its own), before any is read.
+    std::function<void(std::size_t vagas)> preparaVagas;
+    // Reads every line of the reader, giving rows to the output and adding up into the vaga's
+    // sum; an error stops it.
+    std::function<Resultado<void>(std::size_t vaga, LeitorLinhas&, SaidaRelatorio&)> leParte;
+    // The vaga's piece is the next one in the file's order: its sum joins the whole.
+    std::function<void(std::size_t vaga)> juntaVaga;
+};
 
 // Reads `arquivo` in pieces, when it can: nothing when it cannot (the caller reads it in one
-// pass), else the outcome. `preparaPartes(n)` is told the number of pieces before any is read.
+// pass), else the outcome.
 std::optional<Resultado<void>> leEmPartes(const Construcao& c, const std::filesystem::path& arquivo,
-                                          const std::function<void(std::size_t)>& preparaPartes,
-                                          const LeituraDeParte& leParte);
+                                          const TarefaEmPartes& tarefa);
 
-} // namespace detail
-
-// Reads every line of the file `leitor` was opened on through `leLinhas(LeitorLinhas&,
-// SaidaRelatorio&, Soma&) -> Resultado<void>`: in pieces when it can, else with `leitor` itself.
-// The sum of the whole file, or the first error in the file's order.
 template <class Soma, class LeLinhas>
-Resultado<Soma> leLinhasDoArquivo(Construcao& c, LeitorLinhas& leitor, LeLinhas leLinhas) {
-    std::vector<Soma> somas;
-    auto emPartes = detail::leEmPartes(
-        c, leitor.arquivo(), [&somas](std::size_t n) { somas.assign(n, Soma{}); },
-        [&somas, &leLinhas](std::size_t parte, LeitorLinhas& l, SaidaRelatorio& saida) {
-            // Summed apart and stored once: the sums of neighbouring pieces share a cache line,
-            // which two threads writing on every line would hand back and forth.
-            Soma soma{};
-            auto r = leLinhas(l, saida, soma);
-            somas[parte] = soma;
-            return r;
-        });
+Resultado<Soma> leArquivo(Construcao& c, LeitorLinhas& leitor, bool comLinhas, LeLinhas& leLinhas) {
     Soma soma{};
-    if (emPartes) {
+    std::vector<Soma> somas;
+    detail::TarefaEmPartes tarefa;
+    tarefa.comLinhas = comLinhas;
+    tarefa.preparaVagas = [&somas](std::size_t n) { somas.resize(n); };
+    tarefa.leParte = [&somas, &leLinhas](std::size_t vaga, LeitorLinhas& l, SaidaRelatorio& saida) {
+        // Summed apart and stored once: the sums of neighbouring vagas share a cache line, which
+        // two threads writing on every line would hand back and forth.
+        Soma parte{};
+        auto r = leLinhas(l, saida, parte);
+        somas[vaga] = std::move(parte);
+        return r;
+    };
+    tarefa.juntaVaga = [&somas, &soma](std::size_t vaga) {
+        soma.junta(std::move(somas[vaga]));
+        somas[vaga] = Soma{};
+    };
+    if (auto emPartes = leEmPartes(c, leitor.arquivo(), tarefa)) {
         if (!*emPartes) {
             return emPartes->erro();
         }
-        for (const Soma& s : somas) {
-            soma.junta(s);
-        }
         return soma;
+    }
+    // A sum that keeps what its piece read for the pieces before it to be added up first adds
+    // up as it reads in one pass.
+    if constexpr (requires { soma.leEmUmaPassada(); }) {
+        soma.leEmUmaPassada();
     }
     if (auto r = leLinhas(leitor, c.saida, soma); !r) {
         return r.erro();
     }
     return soma;
+}
+
+} // namespace detail
+
+// Reads every line of the file `leitor` was opened on through `leLinhas(LeitorLinhas&,
+// SaidaRelatorio&, Soma&) -> Resultado<void>`, which gives rows to the output as it goes: in
+// pieces when it can (`Soma::junta(Soma&&)` then joins the pieces' sums in the file's order),
+// else with `leitor` itself. The sum of the whole file, or the first error in the file's order.
+template <class Soma, class LeLinhas>
+Resultado<Soma> leLinhasDoArquivo(Construcao& c, LeitorLinhas& leitor, LeLinhas leLinhas) {
+    return detail::leArquivo<Soma>(c, leitor, true, leLinhas);
+}
+
+// The same for a report that sums the file up before it writes anything: `leLinhas` gives no
+// rows, whatever the output.
+template <class Soma, class LeLinhas>
+Resultado<Soma> somaLinhasDoArquivo(Construcao& c, LeitorLinhas& leitor, LeLinhas leLinhas) {
+    return detail::leArquivo<Soma>(c, leitor, false, leLinhas);
 }
 
 } // namespace veldra

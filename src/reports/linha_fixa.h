@@ -35,6 +35,18 @@ public:
         }
         m_p += largura;
     }
+    // A text in its column: filled with blanks up to `largura`, never cut.
+    void coluna(std::string_view t, std::size_t largura) {
+        texto(t);
+        if (t.size() < largura) {
+            std::memset(m_p, ' ', largura - t.size());
+            m_p += largura - t.size();
+        }
+    }
+    // The most bytes `coluna` writes.
+    static constexpr std::size_t maximoColuna(std::size_t tamanho, std::size_t largura) {
+        return tamanho > largura ? tamanho : largura;
+    }
     // AlinhaDireita (blanks) and ZerosEsquerda ("0"): cut to `largura`, or filled on the left.
     void direita(std::string_view t, std::size_t largura, char enchimento = ' ') {
         if (t.size() >= largura) {
@@ -49,7 +61,7 @@ public:
     // a longer text is kept whole.
     void valor(std::string_view comoEscrito, std::size_t largura) {
         std::uint64_t centavos = 0;
-        if (largura <= 16 && dezDigitos(comoEscrito, centavos)) {
+        if (largura <= 16 && (dezDigitos(comoEscrito, centavos) || quinzeDigitos(comoEscrito, centavos))) {
             // The usual amount: built at the end of a field of blanks, the field copied whole.
             char campo[32];
             std::memset(campo, ' ', sizeof campo);

@@ -2,6 +2,7 @@
 
 #include "common/texto.h"
 #include "reports/formato_texto.h"
+#include "reports/leitura_em_partes.h"
 #include "reports/pecas.h"
 #include "reports/retorno.h"
 
@@ -158,27 +159,141 @@ struct RejeicoesDoCliente {
     std::string ultimaData;
 };
 
-using ChaveCliente =
-    std::pair<std::string, std::string>; // the name without the blanks around it, the account
+// A client: the name without the blanks around it, and the account. Kept inside the table's
+// node, so that a lookup reads one place of memory.
+struct ChaveCliente {
+    char nome[40];
+    TextoConta conta;
+    std::uint8_t tamanhoNome = 0;
 
-using VistaCliente = std::pair<std::string_view, std::string_view>;
+    std::string_view vistaNome() const { return {nome, tamanhoNome}; }
+    std::string_view vistaConta() const { return {conta, kTamanhoContaFormatada}; }
+    std::pair<std::string_view, std::string_view> vistas() const { return {vistaNome(), vistaConta()}; }
+    std::size_t hash() const {
+        const std::hash<std::string_view> h;
+        return h(vistaNome()) * 31 + h(vistaConta());
+    }
+    bool operator==(const ChaveCliente& outra) const { return vistas() == outra.vistas(); }
+};
 
-// A key is looked up as two views, so that a client already met costs no copy of its name.
+// A key looked up with its hash worked out beforehand (on the thread that read its line).
+struct ChaveComHash {
+    const ChaveCliente* chave;
+    std::size_t hash;
+};
+
 struct HashChave {
     using is_transparent = void;
-    std::size_t operator()(const VistaCliente& k) const {
-        const std::hash<std::string_view> h;
-        return h(k.first) * 31 + h(k.second);
-    }
-    std::size_t operator()(const ChaveCliente& k) const { return (*this)(VistaCliente(k.first, k.second)); }
+    std::size_t operator()(const ChaveCliente& k) const { return k.hash(); }
+    std::size_t operator()(const ChaveComHash& k) const { return k.hash; }
 };
 struct IgualChave {
     using is_transparent = void;
-    template <typename A, typename B>
-    bool operator()(const A& a, const B& b) const {
-        return VistaCliente(a.first, a.second) == VistaCliente(b.first, b.second);
+    bool operator()(const ChaveCliente& a, const ChaveCliente& b) const { return a == b; }
+    bool operator()(const ChaveComHash& a, const ChaveCliente& b) const { return *a.chave == b; }
+    bool operator()(const ChaveCliente& a, const ChaveComHash& b) const { return a == *b.chave; }
+};
+
+using MapaClientes = std::unordered_map<ChaveCliente, RejeicoesDoCliente, HashChave, IgualChave>;
+
+// A rejected entry of the period, as much of it as the sums need, copied out of its line.
+struct Rejeitada {
+    ChaveCliente cliente;
+    std::size_t hash;
+    char codigo[2];
+    char data[10];
+    std::uint8_t tamanhoCodigo = 0;
+    std::uint8_t tamanhoData = 0;
+    int chave = 0;
+    Centavos valor = 0;
+
+    Rejeitada(const RegLancamento& reg, int chaveData, Centavos centavos)
+        : chave(chaveData), valor(centavos) {
+        cliente.tamanhoNome = static_cast<std::uint8_t>(copia(cliente.nome, Apara(reg.nome)));
+        reg.contaFormatadaEm(cliente.conta);
+        hash = cliente.hash();
+        tamanhoCodigo = static_cast<std::uint8_t>(copia(codigo, reg.codigoRetorno));
+        tamanhoData = static_cast<std::uint8_t>(copia(data, reg.data));
+    }
+
+    std::string_view vistaCodigo() const { return {codigo, tamanhoCodigo}; }
+    std::string_view vistaData() const { return {data, tamanhoData}; }
+
+private:
+    // The fields are no longer than their columns.
+    template <std::size_t N>
+    static std::size_t copia(char (&destino)[N], std::string_view texto) {
+        const std::size_t n = std::min(N, texto.size());
+        std::copy_n(texto.data(), n, destino);
+        return n;
     }
 };
+
+// What the rejected entries of the period add up to. Read in pieces, each piece only gathers
+// its rejected entries (the part that takes the time: finding them among a million lines),
+// and they are added up here in the file's order; read in one pass, each is added up as it is
+// found.
+struct SomaRejeicoes {
+    RejeicoesPorCodigo porCodigo;
+    MapaClientes porCliente;
+    std::uint64_t contagem = 0;
+    Centavos total = 0;
+    std::vector<Rejeitada> reunidas;
+    bool umaPassada = false;
+
+    void leEmUmaPassada() { umaPassada = true; }
+    void acrescenta(const Rejeitada& r) {
+        if (umaPassada) {
+            soma(r);
+        } else {
+            reunidas.push_back(r);
+        }
+    }
+    // The entries of the lines after these.
+    void junta(SomaRejeicoes&& depois) {
+        for (const Rejeitada& r : depois.reunidas) {
+            soma(r);
+        }
+    }
+
+private:
+    void soma(const Rejeitada& r) {
+        porCodigo.acumula(r.vistaCodigo(), r.valor);
+        ++contagem;
+        total = somaSaturada(total, r.valor);
+        auto achado = porCliente.find(ChaveComHash{&r.cliente, r.hash});
+        if (achado == porCliente.end()) {
+            achado = porCliente.emplace(r.cliente, RejeicoesDoCliente{}).first;
+        }
+        RejeicoesDoCliente& cliente = achado->second;
+        ++cliente.lancamentos;
+        cliente.valor = somaSaturada(cliente.valor, r.valor);
+        if (r.chave >= cliente.ultimaChave) {
+            cliente.ultimaChave = r.chave;
+            cliente.ultimoCodigo.assign(r.vistaCodigo());
+            cliente.ultimaData.assign(r.vistaData());
+        }
+    }
+};
+
+Resultado<void> somaRejeicoes(const Intervalo& intervalo, LeitorLinhas& leitor, SomaRejeicoes& soma) {
+    LeitorDeDatas datas;
+    std::string_view linha;
+    while (leitor.proxima(linha)) {
+        if (RegLancamento::situacaoDe(RegLancamento::kCodigoRetorno.de(linha)) != Situacao::Rejeitado) {
+            continue;
+        }
+        const RegLancamento reg = RegLancamento::ler(linha);
+        const int chave = datas.chaveOuZero(reg.data);
+        if (chave == 0) {
+            return erroDeData(leitor, reg.data);
+        }
+        if (intervalo.contem(chave)) {
+            soma.acrescenta(Rejeitada(reg, chave, reg.centavos()));
+        }
+    }
+    return fimDaLeitura(leitor);
+}
 
 } // namespace
 
@@ -191,47 +306,17 @@ DesfechoRelatorio montaRejeicoes(Construcao& c, const Periodo& periodo) {
     if (!leitor) {
         return falhou(leitor.erro());
     }
-    RejeicoesPorCodigo porCodigo;
-    std::unordered_map<ChaveCliente, RejeicoesDoCliente, HashChave, IgualChave> porCliente;
-    std::uint64_t contagem = 0;
-    Centavos total = 0;
-    TextoConta conta;
-    LeitorDeDatas datas;
-    std::string_view linha;
-    while (leitor->proxima(linha)) {
-        if (RegLancamento::situacaoDe(RegLancamento::kCodigoRetorno.de(linha)) != Situacao::Rejeitado) {
-            continue;
-        }
-        const RegLancamento reg = RegLancamento::ler(linha);
-        const auto chave = datas.chave(reg.data);
-        if (!chave) {
-            return falhou(erroDeData(*leitor, reg.data));
-        }
-        if (!intervalo->contem(*chave)) {
-            continue;
-        }
-        const Centavos valor = reg.centavos();
-        porCodigo.acumula(reg.codigoRetorno, valor);
-        ++contagem;
-        total = somaSaturada(total, valor);
-        const VistaCliente procurada(Apara(reg.nome), reg.contaFormatadaEm(conta));
-        auto achado = porCliente.find(procurada);
-        if (achado == porCliente.end()) {
-            achado = porCliente.emplace(ChaveCliente(procurada.first, procurada.second), RejeicoesDoCliente{})
-                         .first;
-        }
-        RejeicoesDoCliente& cliente = achado->second;
-        ++cliente.lancamentos;
-        cliente.valor = somaSaturada(cliente.valor, valor);
-        if (*chave >= cliente.ultimaChave) {
-            cliente.ultimaChave = *chave;
-            cliente.ultimoCodigo.assign(reg.codigoRetorno);
-            cliente.ultimaData.assign(reg.data);
-        }
+    auto lida = somaLinhasDoArquivo<SomaRejeicoes>(
+        c, *leitor,
+        [&](LeitorLinhas& l, SaidaRelatorio&, SomaRejeicoes& s) { return somaRejeicoes(*intervalo, l, s); });
+    if (!lida) {
+        return falhou(lida.erro());
     }
-    if (auto fim = fimDaLeitura(*leitor); !fim) {
-        return falhou(fim.erro());
-    }
+    SomaRejeicoes& soma = *lida;
+    const RejeicoesPorCodigo& porCodigo = soma.porCodigo;
+    const MapaClientes& porCliente = soma.porCliente;
+    const std::uint64_t contagem = soma.contagem;
+    const Centavos total = soma.total;
 
     DesfechoRelatorio desfecho =
         c.inicia(std::string("VELDRA 9 - REJEIÇÕES POR MOTIVO DE "_w).append(c.parametros.nomeConvenio()));
@@ -257,17 +342,14 @@ DesfechoRelatorio montaRejeicoes(Construcao& c, const Periodo& periodo) {
         if (a.second->valor != b.second->valor) {
             return a.second->valor > b.second->valor;
         }
-        return *a.first < *b.first;
+        return a.first->vistas() < b.first->vistas();
     });
     c.saida.tabela({"Rejeições repetidas"_w, kColunasClientes, &kLayoutClientes});
     for (const auto& [chave, cliente] : repetidos) {
         const Valor valores[] = {
-            Valor::deTexto(chave->first),
-            Valor::deTexto(chave->second),
-            Valor::deContagem(cliente->lancamentos),
-            Valor::deDinheiro(cliente->valor),
-            Valor::deTexto(cliente->ultimoCodigo),
-            Valor::deData(cliente->ultimaData, cliente->ultimaChave),
+            Valor::deTexto(chave->vistaNome()),      Valor::deTexto(chave->vistaConta()),
+            Valor::deContagem(cliente->lancamentos), Valor::deDinheiro(cliente->valor),
+            Valor::deTexto(cliente->ultimoCodigo),   Valor::deData(cliente->ultimaData, cliente->ultimaChave),
         };
         c.saida.linha(valores);
     }

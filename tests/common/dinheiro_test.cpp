@@ -84,5 +84,25 @@ TEST(Centavos, TenCharacterFieldsOfEveryShape) {
     }
 }
 
+// The fifteen characters of a FEBRABAN amount, read on a quicker path when they are all digits,
+// and as the long way reads them otherwise.
+TEST(Centavos, FifteenCharacterFieldsOfEveryShape) {
+    const std::pair<std::string_view, Centavos> casos[] = {
+        {"000000000012345", 12345},
+        {"999999999999999", 999999999999999},
+        {"000000000000000", 0},
+        {"123456789012345", 123456789012345},
+        {"100000009000000", 100000009000000}, // the eighth digit, read twice, counted once
+        {"00000000000-100", 100}, // a minus inside is no sign
+        {"-00000000000100", -100},
+        {"0000000/0000001", 1},
+        {"0000000:0000001", 1},
+        {"00000001 000001", 1000001},
+    };
+    for (const auto& [campo, esperado] : casos) {
+        EXPECT_EQ(valorEmCentavos(campo), esperado) << "\"" << campo << "\"";
+    }
+}
+
 } // namespace
 } // namespace veldra

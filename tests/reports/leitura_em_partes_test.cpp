@@ -1,8 +1,9 @@
 // Reports over an entry file of several pieces: the body and the CSV written in pieces on
-// several threads equal, byte for byte, those of one pass over the file (an output behind a
-// fan-out is read in one pass), and an error names the same line.
+// several threads equal, byte for byte, those of one pass over the file (a report whose
+// progress is followed is read in one pass), and an error names the same line.
 
 #include "common/cp1252.h"
+#include "data/andamento.h"
 #include "data/parametros.h"
 #include "pasta_teste.h"
 #include "reports/corpo.h"
@@ -23,14 +24,13 @@ struct Corpo {
     std::string texto;
 };
 
-// The body, or the CSV (`F`), alone, or behind a fan-out, which is read in one pass.
+// The body, or the CSV (`F`); read in one pass when a progress is followed.
 template <class F>
 Corpo saidaDe(const PedidoRelatorio& pedido, const TabelaParametros& tabela, bool umaPassada) {
     CorpoEmTexto corpo;
     F formato(corpo);
-    SaidasRelatorio umaDeDuas({&formato});
-    SaidaRelatorio& saida = umaPassada ? static_cast<SaidaRelatorio&>(umaDeDuas) : formato;
-    Corpo c{montaRelatorio(pedido, tabela, kAgora, saida), {}};
+    Andamento andamento;
+    Corpo c{montaRelatorio(pedido, tabela, kAgora, formato, umaPassada ? &andamento : nullptr), {}};
     c.texto = corpo.texto();
     return c;
 }
@@ -69,9 +69,9 @@ protected:
     TabelaParametros m_tabela;
 };
 
-const TipoRelatorio kListagens[] = {TipoRelatorio::Todos, TipoRelatorio::Concluidos,
+const TipoRelatorio kListagens[] = {TipoRelatorio::Todos,      TipoRelatorio::Concluidos,
                                     TipoRelatorio::Rejeitados, TipoRelatorio::Pendentes,
-                                    TipoRelatorio::Removidos};
+                                    TipoRelatorio::Removidos,  TipoRelatorio::Motivos};
 
 TEST_F(LeituraEmPartes, BodyEqualsOnePass) {
     for (const auto tipo : kListagens) {
@@ -88,7 +88,7 @@ TEST_F(LeituraEmPartes, BodyEqualsOnePass) {
             EXPECT_TRUE(emPartes.texto == umaPassada.texto) << static_cast<int>(tipo) << " " << de;
             const Corpo csv = saidaDe<FormatoCsv>(pedido, m_tabela, false);
             EXPECT_TRUE(csv.texto == saidaDe<FormatoCsv>(pedido, m_tabela, true).texto);
-            EXPECT_GT(csv.texto.size(), 1000u);
+            EXPECT_GT(csv.texto.size(), 100u);
         }
     }
 }

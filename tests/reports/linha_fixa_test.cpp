@@ -19,7 +19,8 @@ std::string escreve(auto campo) {
 }
 
 TEST(LinhaFixa, AmountsAsFormataValorFilledToTheWidth) {
-    // Amounts of ten digits (the fast path) of every length of value, and the others.
+    // Amounts of ten and of fifteen digits (the fast paths) of every length of value, and the
+    // others.
     std::uint64_t estado = 12345;
     std::vector<std::string> textos = {"0000000000",
                                        "0000000001",
@@ -31,7 +32,10 @@ TEST(LinhaFixa, AmountsAsFormataValorFilledToTheWidth) {
                                        "",
                                        "12",
                                        "abc",
-                                       "1234567890123456789012"};
+                                       "1234567890123456789012",
+                                       "999999999999999",
+                                       "00000000000-100",
+                                       "0000000/0000001"};
     for (int i = 0; i < 2000; ++i) {
         estado = estado * 6364136223846793005ULL + 1442695040888963407ULL;
         const int digitos = static_cast<int>(estado >> 60) % 10 + 1;
@@ -41,9 +45,10 @@ TEST(LinhaFixa, AmountsAsFormataValorFilledToTheWidth) {
             t[static_cast<std::size_t>(9 - k)] = static_cast<char>('0' + v % 10);
         }
         textos.push_back(t);
+        textos.push_back(std::to_string(estado % 10) + "0000" + t);
     }
     for (const auto& t : textos) {
-        for (const std::size_t largura : {0u, 10u, 11u, 15u, 17u}) {
+        for (const std::size_t largura : {0u, 10u, 11u, 12u, 15u, 17u}) {
             std::string esperado;
             acrescentaFormataValor(esperado, t, largura);
             EXPECT_EQ(escreve([&](LinhaFixa& l) { l.valor(t, largura); }), esperado) << t << " " << largura;
