@@ -93,7 +93,7 @@ TEST(Centavos, FifteenCharacterFieldsOfEveryShape) {
         {"000000000000000", 0},
         {"123456789012345", 123456789012345},
         {"100000009000000", 100000009000000}, // the eighth digit, read twice, counted once
-        {"00000000000-100", 100}, // a minus inside is no sign
+        {"00000000000-100", 100},             // a minus inside is no sign
         {"-00000000000100", -100},
         {"0000000/0000001", 1},
         {"0000000:0000001", 1},
