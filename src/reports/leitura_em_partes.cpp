@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace veldra::detail {
@@ -128,8 +129,25 @@ std::optional<Resultado<void>> leEmPartes(const Construcao& c, const std::filesy
     };
     std::vector<std::thread> threads;
     threads.reserve(leitores);
-    for (std::size_t i = 0; i < leitores; ++i) {
-        threads.emplace_back(le);
+    const auto paraTodos = [&] {
+        {
+            std::lock_guard l(trava);
+            parar = true;
+        }
+        mudou.notify_all();
+        for (auto& t : threads) {
+            t.join();
+        }
+    };
+    try {
+        for (std::size_t i = 0; i < leitores; ++i) {
+            threads.emplace_back(le);
+        }
+    } catch (const std::system_error&) {
+        // No thread to be had (a limit of the system): one pass, as on one processor. Nothing
+        // has been handed on yet.
+        paraTodos();
+        return std::nullopt;
     }
 
     std::optional<std::size_t> falha;
@@ -156,14 +174,7 @@ std::optional<Resultado<void>> leEmPartes(const Construcao& c, const std::filesy
         }
         mudou.notify_all();
     }
-    {
-        std::lock_guard l(trava);
-        parar = true;
-    }
-    mudou.notify_all();
-    for (auto& t : threads) {
-        t.join();
-    }
+    paraTodos();
     if (!falha) {
         return Resultado<void>{};
     }
