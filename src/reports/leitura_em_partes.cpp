@@ -22,8 +22,9 @@ constexpr unsigned kMaisLeitores = 4;
 // The lines of one piece, kept until their turn comes.
 class CorpoDeParte final : public CorpoRelatorio {
 public:
-    // Room for the lines of a piece: they stay where they were laid out.
-    CorpoDeParte() : CorpoRelatorio(std::size_t{4} << 20) {}
+    // Room for the lines of a piece (those of an entry listing take about half its bytes):
+    // they stay where they were laid out.
+    CorpoDeParte() : CorpoRelatorio(static_cast<std::size_t>(kTamanhoParte)) {}
 
     // Hands the piece's lines to `destino`.
     void entrega(CorpoRelatorio& destino) {
@@ -58,7 +59,7 @@ public:
 
 // Where a piece is read into, and what became of it.
 struct Vaga {
-    CorpoDeParte corpo;
+    std::unique_ptr<CorpoDeParte> corpo; // when the rows are written as lines
     std::optional<Resultado<void>> feito;
     std::uint64_t linhas = 0;
 };
@@ -97,6 +98,11 @@ std::optional<Resultado<void>> leEmPartes(const Construcao& c, const std::filesy
     tarefa.preparaVagas(vagas);
 
     std::vector<Vaga> vaga(vagas);
+    if (destino != nullptr) {
+        for (Vaga& v : vaga) {
+            v.corpo = std::make_unique<CorpoDeParte>();
+        }
+    }
     std::mutex trava;
     std::condition_variable mudou;
     std::size_t proxima = 0;   // the next piece to be read
@@ -114,8 +120,10 @@ std::optional<Resultado<void>> leEmPartes(const Construcao& c, const std::filesy
                 k = proxima++;
             }
             Vaga& v = vaga[k % vagas];
-            v.corpo.esvazia();
-            const auto saida = saidaDaParte(v.corpo);
+            if (v.corpo) {
+                v.corpo->esvazia();
+            }
+            const auto saida = saidaDaParte(v.corpo ? *v.corpo : descartado);
             LeitorLinhas leitor = partes->leitor(k, 1);
             Resultado<void> r = tarefa.leParte(k % vagas, leitor, *saida);
             const std::uint64_t linhas = leitor.numeroLinha();
@@ -163,7 +171,7 @@ std::optional<Resultado<void>> leEmPartes(const Construcao& c, const std::filesy
             break;
         }
         if (destino != nullptr) {
-            v.corpo.entrega(destino->corpo());
+            v.corpo->entrega(destino->corpo());
         }
         tarefa.juntaVaga(k % vagas);
         linhasAntes += v.linhas;

@@ -151,18 +151,24 @@ const LayoutCodigos kLayoutCodigos;
 const LayoutClientes kLayoutClientes;
 
 // The rejected entries of one client in the period.
+// (One per client with a rejection in the period: kept small, its texts in place.)
 struct RejeicoesDoCliente {
     std::uint64_t lancamentos = 0;
     Centavos valor = 0;
     int ultimaChave = 0;
-    std::string ultimoCodigo;
-    std::string ultimaData;
+    char ultimoCodigo[2] = {};
+    char ultimaData[10] = {};
+    std::uint8_t tamanhoCodigo = 0;
+    std::uint8_t tamanhoData = 0;
+
+    std::string_view vistaCodigo() const { return {ultimoCodigo, tamanhoCodigo}; }
+    std::string_view vistaData() const { return {ultimaData, tamanhoData}; }
 };
 
 // A client: the name without the blanks around it, and the account. Kept inside the table's
 // node, so that a lookup reads one place of memory.
 struct ChaveCliente {
-    char nome[40];
+    char nome[40] = {};
     TextoConta conta;
     std::uint8_t tamanhoNome = 0;
 
@@ -200,8 +206,8 @@ using MapaClientes = std::unordered_map<ChaveCliente, RejeicoesDoCliente, HashCh
 struct Rejeitada {
     ChaveCliente cliente;
     std::size_t hash;
-    char codigo[2];
-    char data[10];
+    char codigo[2] = {};
+    char data[10] = {};
     std::uint8_t tamanhoCodigo = 0;
     std::uint8_t tamanhoData = 0;
     int chave = 0;
@@ -270,8 +276,10 @@ private:
         cliente.valor = somaSaturada(cliente.valor, r.valor);
         if (r.chave >= cliente.ultimaChave) {
             cliente.ultimaChave = r.chave;
-            cliente.ultimoCodigo.assign(r.vistaCodigo());
-            cliente.ultimaData.assign(r.vistaData());
+            std::copy_n(r.codigo, sizeof r.codigo, cliente.ultimoCodigo);
+            std::copy_n(r.data, sizeof r.data, cliente.ultimaData);
+            cliente.tamanhoCodigo = r.tamanhoCodigo;
+            cliente.tamanhoData = r.tamanhoData;
         }
     }
 };
@@ -347,9 +355,12 @@ DesfechoRelatorio montaRejeicoes(Construcao& c, const Periodo& periodo) {
     c.saida.tabela({"Rejeições repetidas"_w, kColunasClientes, &kLayoutClientes});
     for (const auto& [chave, cliente] : repetidos) {
         const Valor valores[] = {
-            Valor::deTexto(chave->vistaNome()),      Valor::deTexto(chave->vistaConta()),
-            Valor::deContagem(cliente->lancamentos), Valor::deDinheiro(cliente->valor),
-            Valor::deTexto(cliente->ultimoCodigo),   Valor::deData(cliente->ultimaData, cliente->ultimaChave),
+            Valor::deTexto(chave->vistaNome()),
+            Valor::deTexto(chave->vistaConta()),
+            Valor::deContagem(cliente->lancamentos),
+            Valor::deDinheiro(cliente->valor),
+            Valor::deTexto(cliente->vistaCodigo()),
+            Valor::deData(cliente->vistaData(), cliente->ultimaChave),
         };
         c.saida.linha(valores);
     }
