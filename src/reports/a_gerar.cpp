@@ -3,6 +3,7 @@
 #include "common/data.h"
 #include "common/texto.h"
 #include "reports/formato_texto.h"
+#include "reports/leitura_em_partes.h"
 #include "reports/pecas.h"
 #include "reports/pedido_relatorio.h"
 
@@ -95,6 +96,44 @@ public:
 const LayoutPorData kLayoutPorData;
 const LayoutTodos kLayoutTodos;
 
+// The rows of the entries not yet in a remittance file (of the day, `porData`) that `leitor`
+// hands out.
+Resultado<void> listaAGerar(LeitorLinhas& leitor, SaidaRelatorio& saida, std::string_view dataEvento,
+                            bool porData, std::string_view letra, ContagemETotal& soma) {
+    TextoConta conta;
+    LeitorDeDatas datas;
+    std::string_view linha;
+    while (leitor.proxima(linha)) {
+        if (porData && RegLancamento::kData.de(linha) != dataEvento) {
+            continue;
+        }
+        if (!RegLancamento::nsaEmBranco(RegLancamento::kNsaRemessa.de(linha))) {
+            continue;
+        }
+        const RegLancamento reg = RegLancamento::ler(linha);
+        const Centavos centavos = reg.centavos();
+        const Valor nome = Valor::deTexto(reg.nome);
+        const Valor contaFormatada = Valor::deTexto(reg.contaFormatadaEm(conta));
+        const Valor valor = Valor::deDinheiro(reg.valor, centavos);
+        const Valor natureza = Valor::deTexto(letra);
+        const Valor entra = Valor::deTexto(reg.entraNaSoma() ? "Sim" : "Não"_w);
+        if (porData) {
+            const Valor valores[] = {nome, contaFormatada, valor, natureza, entra};
+            saida.linha(valores);
+        } else {
+            const Valor valores[] = {
+                nome,  contaFormatada, Valor::deData(reg.data, datas.chaveOuZero(reg.data)),
+                valor, natureza,       entra};
+            saida.linha(valores);
+        }
+        ++soma.contagem;
+        if (reg.entraNaSoma()) {
+            soma.total = somaSaturada(soma.total, centavos);
+        }
+    }
+    return fimDaLeitura(leitor);
+}
+
 // The two members differ in the date test, the columns, the title and the message for no
 // entries.
 DesfechoRelatorio aSerGerado(Construcao& c, std::string_view dataEvento, bool porData) {
@@ -111,42 +150,15 @@ DesfechoRelatorio aSerGerado(Construcao& c, std::string_view dataEvento, bool po
         c.saida.tabela({"Lançamentos"_w, kColunasTodos, &kLayoutTodos});
     }
     const std::string_view letra = letraNatureza(c.parametros);
-    std::uint64_t contagem = 0;
-    Centavos total = 0;
-    TextoConta conta;
-    LeitorDeDatas datas;
-    std::string_view linha;
-    while (leitor->proxima(linha)) {
-        if (porData && RegLancamento::kData.de(linha) != dataEvento) {
-            continue;
-        }
-        if (!RegLancamento::nsaEmBranco(RegLancamento::kNsaRemessa.de(linha))) {
-            continue;
-        }
-        const RegLancamento reg = RegLancamento::ler(linha);
-        const Centavos centavos = reg.centavos();
-        const Valor nome = Valor::deTexto(reg.nome);
-        const Valor contaFormatada = Valor::deTexto(reg.contaFormatadaEm(conta));
-        const Valor valor = Valor::deDinheiro(reg.valor, centavos);
-        const Valor natureza = Valor::deTexto(letra);
-        const Valor entra = Valor::deTexto(reg.entraNaSoma() ? "Sim" : "Não"_w);
-        if (porData) {
-            const Valor valores[] = {nome, contaFormatada, valor, natureza, entra};
-            c.saida.linha(valores);
-        } else {
-            const Valor valores[] = {
-                nome,  contaFormatada, Valor::deData(reg.data, datas.chave(reg.data).value_or(0)),
-                valor, natureza,       entra};
-            c.saida.linha(valores);
-        }
-        ++contagem;
-        if (reg.entraNaSoma()) {
-            total = somaSaturada(total, centavos);
-        }
+    const auto lida = leLinhasDoArquivo<ContagemETotal>(
+        c, *leitor, [&](LeitorLinhas& l, SaidaRelatorio& saida, ContagemETotal& soma) {
+            return listaAGerar(l, saida, dataEvento, porData, letra, soma);
+        });
+    if (!lida) {
+        return falhou(lida.erro());
     }
-    if (auto fim = fimDaLeitura(*leitor); !fim) {
-        return falhou(fim.erro());
-    }
+    const std::uint64_t contagem = lida->contagem;
+    const Centavos total = lida->total;
     const TabelaParametros& p = c.parametros;
     const ItemRelatorio itens[kItens] = {
         {"Lançamentos"_w, TipoCampo::Contagem, Valor::deContagem(contagem)},

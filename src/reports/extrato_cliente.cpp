@@ -3,6 +3,7 @@
 #include "common/ordem_alfabetica.h"
 #include "common/texto.h"
 #include "reports/formato_texto.h"
+#include "reports/leitura_em_partes.h"
 #include "reports/pecas.h"
 #include "reports/retorno.h"
 
@@ -107,39 +108,44 @@ DesfechoRelatorio montaExtratoCliente(Construcao& c, std::string_view itemEscolh
     DesfechoRelatorio desfecho = c.inicia("VELDRA9 - CLIENTE DE " + c.parametros.nomeConvenio());
     c.saida.tabela({"Lançamentos"_w, kColunas, &kLayout});
     const std::string_view nome = Apara(itemEscolhido);
-    std::uint64_t contagem = 0;
-    Centavos total = 0;
-    std::string motivo;
-    TextoConta conta;
-    LeitorDeDatas datas;
-    std::string_view linha;
-    while (leitor->proxima(linha)) {
-        const std::string_view campoNome = RegLancamento::kNome.de(linha);
-        // Most lines differ in their first letter; the trimmed comparison decides the rest.
-        const bool outraLetra = !campoNome.empty() && !nome.empty() &&
-                                static_cast<unsigned char>(campoNome[0]) > 0x20 && campoNome[0] != nome[0];
-        if (outraLetra || Apara(campoNome) != nome) {
-            continue;
-        }
-        const RegLancamento reg = RegLancamento::ler(linha);
-        const Centavos centavos = reg.centavos();
-        const Valor valores[] = {
-            Valor::deTexto(reg.nome),
-            Valor::deTexto(reg.contaFormatadaEm(conta)),
-            Valor::deDinheiro(reg.valor, centavos),
-            Valor::deData(reg.data, datas.chave(reg.data).value_or(0)),
-            Valor::deTexto(reg.situacao() == Situacao::Pendente
-                               ? std::string_view("Pendente")
-                               : textoOcorrencia(reg.codigoRetorno, c.modo, motivo)),
-            Valor::deTexto(reg.codigoRetorno),
-        };
-        c.saida.linha(valores);
-        ++contagem;
-        total = somaSaturada(total, centavos);
+    const auto lida = leLinhasDoArquivo<ContagemETotal>(
+        c, *leitor, [&](LeitorLinhas& l, SaidaRelatorio& saida, ContagemETotal& soma) -> Resultado<void> {
+            std::string motivo;
+            TextoConta conta;
+            LeitorDeDatas datas;
+            std::string_view linha;
+            while (l.proxima(linha)) {
+                const std::string_view campoNome = RegLancamento::kNome.de(linha);
+                // Most lines differ in their first letter; the trimmed comparison decides the rest.
+                const bool outraLetra = !campoNome.empty() && !nome.empty() &&
+                                        static_cast<unsigned char>(campoNome[0]) > 0x20 &&
+                                        campoNome[0] != nome[0];
+                if (outraLetra || Apara(campoNome) != nome) {
+                    continue;
+                }
+                const RegLancamento reg = RegLancamento::ler(linha);
+                const Centavos centavos = reg.centavos();
+                const Valor valores[] = {
+                    Valor::deTexto(reg.nome),
+                    Valor::deTexto(reg.contaFormatadaEm(conta)),
+                    Valor::deDinheiro(reg.valor, centavos),
+                    Valor::deData(reg.data, datas.chaveOuZero(reg.data)),
+                    Valor::deTexto(reg.situacao() == Situacao::Pendente
+                                       ? std::string_view("Pendente")
+                                       : textoOcorrencia(reg.codigoRetorno, c.modo, motivo)),
+                    Valor::deTexto(reg.codigoRetorno),
+                };
+                saida.linha(valores);
+                ++soma.contagem;
+                soma.total = somaSaturada(soma.total, centavos);
+            }
+            return fimDaLeitura(l);
+        });
+    if (!lida) {
+        return falhou(lida.erro());
     }
-    if (auto fim = fimDaLeitura(*leitor); !fim) {
-        return falhou(fim.erro());
-    }
+    const std::uint64_t contagem = lida->contagem;
+    const Centavos total = lida->total;
     c.saida.itens(itensDeListagem(contagem, total));
     return desfecho;
 }

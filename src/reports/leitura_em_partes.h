@@ -11,6 +11,7 @@
 // else (several outputs, a progress to tell, a file that is not a regular one, a small file)
 // reads the file in one pass on the calling thread, with the same code.
 
+#include "common/dinheiro.h"
 #include "common/erro.h"
 #include "data/leitor_linhas.h"
 #include "reports/construcao.h"
@@ -23,6 +24,17 @@
 #include <vector>
 
 namespace veldra {
+
+// The sum most listings keep: how many rows, and their total.
+struct ContagemETotal {
+    std::uint64_t contagem = 0;
+    Centavos total = 0;
+
+    void junta(const ContagemETotal& depois) {
+        contagem += depois.contagem;
+        total = somaSaturada(total, depois.total);
+    }
+};
 
 namespace detail {
 

@@ -114,20 +114,9 @@ bool seleciona(Listagem listagem, std::string_view codigoRetorno) {
     return true;
 }
 
-// What a listing adds up over its lines.
-struct SomaListagem {
-    std::uint64_t contagem = 0;
-    Centavos total = 0;
-
-    void junta(const SomaListagem& outra) {
-        contagem += outra.contagem;
-        total = somaSaturada(total, outra.total);
-    }
-};
-
 // The rows of the lines `leitor` hands out that the member lists in the period.
 Resultado<void> listaLinhas(Listagem listagem, const Membro& m, const Intervalo& intervalo, ModoConvenio modo,
-                            LeitorLinhas& leitor, SaidaRelatorio& saida, SomaListagem& soma) {
+                            LeitorLinhas& leitor, SaidaRelatorio& saida, ContagemETotal& soma) {
     std::string motivo;
     TextoConta conta;
     LeitorDeDatas datas;
@@ -176,8 +165,8 @@ DesfechoRelatorio montaListagem(Construcao& c, Listagem listagem, const Periodo&
     }
     DesfechoRelatorio desfecho = c.inicia(std::string(m.titulo).append(c.parametros.nomeConvenio()));
     c.saida.tabela({"Lançamentos"_w, m.colunas, &m.layout});
-    const auto soma = leLinhasDoArquivo<SomaListagem>(
-        c, *leitor, [&](LeitorLinhas& l, SaidaRelatorio& saida, SomaListagem& s) {
+    const auto soma = leLinhasDoArquivo<ContagemETotal>(
+        c, *leitor, [&](LeitorLinhas& l, SaidaRelatorio& saida, ContagemETotal& s) {
             return listaLinhas(listagem, m, *intervalo, c.modo, l, saida, s);
         });
     if (!soma) {

@@ -2,6 +2,7 @@
 
 #include "common/texto.h"
 #include "reports/formato_texto.h"
+#include "reports/leitura_em_partes.h"
 #include "reports/pecas.h"
 
 namespace veldra {
@@ -59,33 +60,37 @@ DesfechoRelatorio montaMovimento(Construcao& c, std::string_view data) {
     c.saida.tabela({"Lançamentos"_w, kColunas, &kLayout});
     const std::string_view letra = letraNatureza(c.parametros);
     // Only a debit agreement adds the day's amounts up; a credit one shows a total of 0,00.
-    const bool soma = c.parametros.movimentoDeDebito();
-    std::uint64_t contagem = 0;
-    Centavos total = 0;
-    TextoConta conta;
-    std::string_view linha;
-    while (leitor->proxima(linha)) {
-        if (RegLancamento::kData.de(linha) != data) {
-            continue;
-        }
-        const RegLancamento reg = RegLancamento::ler(linha);
-        const Centavos centavos = reg.centavos();
-        const Valor valores[] = {
-            Valor::deTexto(reg.nome),
-            Valor::deTexto(reg.contaFormatadaEm(conta)),
-            Valor::deDinheiro(reg.valor, centavos),
-            Valor::deTexto(letra),
-            Valor::deTexto(nomeSituacao(reg.situacao())),
-        };
-        c.saida.linha(valores);
-        ++contagem;
-        if (soma) {
-            total = somaSaturada(total, centavos);
-        }
+    const bool somaValores = c.parametros.movimentoDeDebito();
+    const auto lida = leLinhasDoArquivo<ContagemETotal>(
+        c, *leitor, [&](LeitorLinhas& l, SaidaRelatorio& saida, ContagemETotal& soma) -> Resultado<void> {
+            TextoConta conta;
+            std::string_view linha;
+            while (l.proxima(linha)) {
+                if (RegLancamento::kData.de(linha) != data) {
+                    continue;
+                }
+                const RegLancamento reg = RegLancamento::ler(linha);
+                const Centavos centavos = reg.centavos();
+                const Valor valores[] = {
+                    Valor::deTexto(reg.nome),
+                    Valor::deTexto(reg.contaFormatadaEm(conta)),
+                    Valor::deDinheiro(reg.valor, centavos),
+                    Valor::deTexto(letra),
+                    Valor::deTexto(nomeSituacao(reg.situacao())),
+                };
+                saida.linha(valores);
+                ++soma.contagem;
+                if (somaValores) {
+                    soma.total = somaSaturada(soma.total, centavos);
+                }
+            }
+            return fimDaLeitura(l);
+        });
+    if (!lida) {
+        return falhou(lida.erro());
     }
-    if (auto fim = fimDaLeitura(*leitor); !fim) {
-        return falhou(fim.erro());
-    }
+    const std::uint64_t contagem = lida->contagem;
+    const Centavos total = lida->total;
     const ItemRelatorio itens[kItens] = {
         {"Lançamentos"_w, TipoCampo::Contagem, Valor::deContagem(contagem)},
         {"Total", TipoCampo::Dinheiro, Valor::deDinheiro(total)},

@@ -73,6 +73,20 @@ const TipoRelatorio kListagens[] = {TipoRelatorio::Todos,      TipoRelatorio::Co
                                     TipoRelatorio::Rejeitados, TipoRelatorio::Pendentes,
                                     TipoRelatorio::Removidos,  TipoRelatorio::Motivos};
 
+// The body and the CSV of a request, in pieces and in one pass.
+void confereEmPartes(const PedidoRelatorio& pedido, const TabelaParametros& tabela) {
+    const std::string caso = std::to_string(static_cast<int>(pedido.tipo)) + " " + pedido.de + pedido.data;
+    const Corpo emPartes = corpoDe(pedido, tabela, false);
+    const Corpo umaPassada = corpoDe(pedido, tabela, true);
+    ASSERT_TRUE(umaPassada.desfecho.completo) << caso;
+    EXPECT_TRUE(emPartes.desfecho.completo) << caso;
+    EXPECT_GT(umaPassada.texto.size(), 1000u) << caso;
+    EXPECT_TRUE(emPartes.texto == umaPassada.texto) << caso;
+    const Corpo csv = saidaDe<FormatoCsv>(pedido, tabela, false);
+    EXPECT_TRUE(csv.texto == saidaDe<FormatoCsv>(pedido, tabela, true).texto) << caso;
+    EXPECT_GT(csv.texto.size(), 100u) << caso;
+}
+
 TEST_F(LeituraEmPartes, BodyEqualsOnePass) {
     for (const auto tipo : kListagens) {
         for (const auto& [de, ate] : {std::pair{"01/01/2026", "31/12/2026"}, {"15/10/2026", "16/10/2026"}}) {
@@ -80,16 +94,26 @@ TEST_F(LeituraEmPartes, BodyEqualsOnePass) {
             pedido.tipo = tipo;
             pedido.de = de;
             pedido.ate = ate;
-            const Corpo emPartes = corpoDe(pedido, m_tabela, false);
-            const Corpo umaPassada = corpoDe(pedido, m_tabela, true);
-            ASSERT_TRUE(umaPassada.desfecho.completo) << static_cast<int>(tipo);
-            EXPECT_TRUE(emPartes.desfecho.completo);
-            EXPECT_GT(umaPassada.texto.size(), 1000u);
-            EXPECT_TRUE(emPartes.texto == umaPassada.texto) << static_cast<int>(tipo) << " " << de;
-            const Corpo csv = saidaDe<FormatoCsv>(pedido, m_tabela, false);
-            EXPECT_TRUE(csv.texto == saidaDe<FormatoCsv>(pedido, m_tabela, true).texto);
-            EXPECT_GT(csv.texto.size(), 100u);
+            confereEmPartes(pedido, m_tabela);
         }
+    }
+    // The reports of a day, of what is still to be sent, and of one client.
+    const std::string dia = testes::leTudo(m_pasta / "Veldra3.bin").substr(40, 10);
+    const std::string cliente = testes::leTudo(m_pasta / "Veldra3.bin").substr(0, 40);
+    const auto pedido = [](TipoRelatorio tipo, std::string PedidoRelatorio::*campo, std::string valor) {
+        PedidoRelatorio p;
+        p.tipo = tipo;
+        p.*campo = std::move(valor);
+        return p;
+    };
+    const PedidoRelatorio pedidos[] = {
+        pedido(TipoRelatorio::AGerarData, &PedidoRelatorio::data, dia),
+        pedido(TipoRelatorio::AGerarTodos, &PedidoRelatorio::dataEvento, "07/12/2026"),
+        pedido(TipoRelatorio::Movimento, &PedidoRelatorio::data, dia),
+        pedido(TipoRelatorio::Cliente, &PedidoRelatorio::cliente, cliente),
+    };
+    for (const auto& p : pedidos) {
+        confereEmPartes(p, m_tabela);
     }
 }
 
