@@ -144,9 +144,7 @@ DesfechoRelatorio montaExtratoCliente(Construcao& c, std::string_view itemEscolh
     if (!lida) {
         return falhou(lida.erro());
     }
-    const std::uint64_t contagem = lida->contagem;
-    const Centavos total = lida->total;
-    c.saida.itens(itensDeListagem(contagem, total));
+    c.saida.itens(itensDeListagem(lida->contagem, lida->total));
     return desfecho;
 }
 

@@ -89,11 +89,9 @@ DesfechoRelatorio montaMovimento(Construcao& c, std::string_view data) {
     if (!lida) {
         return falhou(lida.erro());
     }
-    const std::uint64_t contagem = lida->contagem;
-    const Centavos total = lida->total;
     const ItemRelatorio itens[kItens] = {
-        {"Lançamentos"_w, TipoCampo::Contagem, Valor::deContagem(contagem)},
-        {"Total", TipoCampo::Dinheiro, Valor::deDinheiro(total)},
+        {"Lançamentos"_w, TipoCampo::Contagem, Valor::deContagem(lida->contagem)},
+        {"Total", TipoCampo::Dinheiro, Valor::deDinheiro(lida->total)},
         {"Serviço"_w, TipoCampo::Texto, Valor::deTexto(c.parametros.servico())},
         {"Movimento de", TipoCampo::Data, Valor::deData(data, chaveDaData(data).value_or(0))},
     };
