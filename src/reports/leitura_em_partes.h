@@ -6,10 +6,13 @@
 // pieces' lines handed to the output's body in the file's order. The output comes out byte for
 // byte as one pass over the file would write it, and an error names the same line.
 //
+// A report that sums the file up before it writes anything reads in pieces whatever its output.
+//
 // A report gives what it does with the lines of a reader, and what it adds up over them (a
 // count, a total: `Soma`, joined piece after piece in the file's order with `junta`). Anything
-// else (several outputs, a progress to tell, a file that is not a regular one, a small file)
-// reads the file in one pass on the calling thread, with the same code.
+// else (rows to write to an output that does not write them as lines, a progress to tell, a
+// file that is not a regular one, a small file, no thread to be had) reads the file in one
+// pass on the calling thread, with the same code.
 
 #include "common/dinheiro.h"
 #include "common/erro.h"
