@@ -4,8 +4,9 @@
 # The package lists are read by the scripts that source this file; shellcheck, reading this
 # file alone, takes those never used here for unused (SC2034), so each says so on its line.
 
-# What every build needs: libxlsxwriter-dev writes the spreadsheets, pkg-config finds it.
-PACOTES_COMPILACAO=(cmake ninja-build g++ pkg-config libxlsxwriter-dev)
+# What every build needs: libisal-dev deflates the spreadsheets, zlib1g-dev joins their CRCs,
+# pkg-config finds them.
+PACOTES_COMPILACAO=(cmake ninja-build g++ pkg-config libisal-dev zlib1g-dev)
 # clang-format and shellcheck: ./test checks the format of the C++ files and the shell scripts;
 # python3-openpyxl reads back the spreadsheets the reports write.
 # shellcheck disable=SC2034 # read by the scripts that source this file

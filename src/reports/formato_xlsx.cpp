@@ -2,69 +2,31 @@
 
 #include "common/cp1252.h"
 #include "data/descritor.h"
+#include "reports/arquivo_zip.h"
+#include "reports/deflate.h"
+#include "reports/deflate_em_arquivo.h"
 #include "reports/formato_dados.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <fcntl.h>
-#include <locale.h>
-#include <optional>
 #include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
-#include <xlsxwriter.h>
 
 namespace veldra {
 
 namespace {
 
-// Numbers written with a decimal point in this thread while it lives, whatever regional
-// setting the program took: the library formats numbers with printf, and under pt_BR it would
-// write "1234,56" into the file's XML, which a spreadsheet program then has to repair.
-class NumerosComPonto final {
-public:
-    explicit NumerosComPonto(locale_t c) : m_antes(c != nullptr ? uselocale(c) : nullptr) {}
-    ~NumerosComPonto() {
-        if (m_antes != nullptr) {
-            uselocale(m_antes);
-        }
-    }
-    NumerosComPonto(const NumerosComPonto&) = delete;
-    NumerosComPonto& operator=(const NumerosComPonto&) = delete;
-
-private:
-    locale_t m_antes;
-};
-
-// The library's own error lines in English go to the standard error as it fails; the failure
-// reaches the user as a Portuguese message instead. While it lives, the process's standard
-// error is /dev/null.
-class SemAvisosDaBiblioteca final {
-public:
-    SemAvisosDaBiblioteca() : m_erro(::dup(STDERR_FILENO)) {
-        const int nulo = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (m_erro >= 0 && nulo >= 0) {
-            ::dup2(nulo, STDERR_FILENO);
-        }
-        if (nulo >= 0) {
-            ::close(nulo);
-        }
-    }
-    ~SemAvisosDaBiblioteca() {
-        if (m_erro >= 0) {
-            ::dup2(m_erro, STDERR_FILENO);
-            ::close(m_erro);
-        }
-    }
-    SemAvisosDaBiblioteca(const SemAvisosDaBiblioteca&) = delete;
-    SemAvisosDaBiblioteca& operator=(const SemAvisosDaBiblioteca&) = delete;
-
-private:
-    int m_erro;
-};
-
 constexpr double kLarguraMaxima = 60;
+
+// The cell formats of styles.xml, by their index there.
+enum Estilo : int { kNormal = 0, kTitulo = 1, kNegrito = 2, kDinheiro = 3, kData = 4, kContagem = 5 };
+
+constexpr std::string_view kCabecalhoXml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 
 // How many characters a value takes on screen.
 std::size_t larguraDe(TipoCampo tipo, const Valor& valor, std::string& buffer) {
@@ -96,83 +58,267 @@ std::size_t larguraDe(TipoCampo tipo, const Valor& valor, std::string& buffer) {
     return 0;
 }
 
+// A column's letters in a cell reference: A to Z, then AA...
+std::string letrasDaColuna(std::size_t coluna) {
+    std::string letras;
+    for (std::size_t n = coluna + 1; n > 0; n = (n - 1) / 26) {
+        letras.insert(letras.begin(), static_cast<char>('A' + (n - 1) % 26));
+    }
+    return letras;
+}
+
+void acrescentaInteiro(std::string& s, std::int64_t n) {
+    char numero[24];
+    const auto r = std::to_chars(numero, numero + sizeof numero, n);
+    s.append(numero, r.ptr);
+}
+
+// An amount in centavos as the number a cell holds: 1234.56, 1234.5, 1234, -0.05.
+void acrescentaCentavos(std::string& s, std::int64_t centavos) {
+    std::uint64_t absoluto =
+        centavos < 0 ? ~static_cast<std::uint64_t>(centavos) + 1 : static_cast<std::uint64_t>(centavos);
+    if (centavos < 0) {
+        s.push_back('-');
+    }
+    char numero[24];
+    const auto r = std::to_chars(numero, numero + sizeof numero, absoluto / 100);
+    s.append(numero, r.ptr);
+    const auto resto = static_cast<unsigned>(absoluto % 100);
+    if (resto != 0) {
+        s.push_back('.');
+        s.push_back(static_cast<char>('0' + resto / 10));
+        if (resto % 10 != 0) {
+            s.push_back(static_cast<char>('0' + resto % 10));
+        }
+    }
+}
+
+// The days from 01/03/0000 in the proleptic Gregorian calendar.
+std::int64_t diasCivis(std::int64_t ano, std::int64_t mes, std::int64_t dia) {
+    ano -= mes <= 2 ? 1 : 0;
+    const std::int64_t era = ano / 400;
+    const std::int64_t anoDaEra = ano - era * 400;
+    const std::int64_t diaDoAno = (153 * (mes + (mes > 2 ? -3 : 9)) + 2) / 5 + dia - 1;
+    return era * 146097 + anoDaEra * 365 + anoDaEra / 4 - anoDaEra / 100 + diaDoAno;
+}
+
+// A date's number in a spreadsheet (01/01/1900 is 1, and the format counts a 29/02/1900 that
+// never was), or 0 for a date before 1900, which a spreadsheet cannot hold.
+std::int64_t numeroDaData(std::int64_t aaaammdd) {
+    const std::int64_t ano = aaaammdd / 10000;
+    const std::int64_t mes = aaaammdd / 100 % 100;
+    const std::int64_t dia = aaaammdd % 100;
+    if (ano < 1900) {
+        return 0;
+    }
+    const std::int64_t dias = diasCivis(ano, mes, dia) - diasCivis(1899, 12, 31);
+    return dias >= 60 ? dias + 1 : dias;
+}
+
+// Whether `texto` from `i` on is an escape of the format (_x0041_), which a spreadsheet would
+// turn into the character it names.
+bool pareceEscape(std::string_view texto, std::size_t i) {
+    if (i + 7 > texto.size() || texto[i + 1] != 'x' || texto[i + 6] != '_') {
+        return false;
+    }
+    for (std::size_t k = i + 2; k < i + 6; ++k) {
+        const char c = texto[k];
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Text as XML character data: from Windows-1252 (`cp1252`) or already in UTF-8. A control
+// character, which XML cannot hold, is a blank, as in the body and the CSV.
+void acrescentaTextoXml(std::string& s, std::string_view texto, bool cp1252) {
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const auto b = static_cast<unsigned char>(texto[i]);
+        if (b >= 0x80) {
+            if (cp1252) {
+                s += utf8DoByte(b);
+            } else {
+                s.push_back(static_cast<char>(b));
+            }
+            continue;
+        }
+        switch (b) {
+        case '&':
+            s += "&amp;";
+            continue;
+        case '<':
+            s += "&lt;";
+            continue;
+        case '>':
+            s += "&gt;";
+            continue;
+        case '"':
+            s += "&quot;";
+            continue;
+        case '_':
+            s += pareceEscape(texto, i) ? "_x005F_" : "_";
+            continue;
+        default:
+            s.push_back(b < 0x20 || b == 0x7F ? ' ' : static_cast<char>(b));
+        }
+    }
+}
+
+std::string textoXml(std::string_view texto, bool cp1252) {
+    std::string s;
+    acrescentaTextoXml(s, texto, cp1252);
+    return s;
+}
+
+// A width in characters as the format stores it: the pixels of that many digits of the
+// default font (7 each) and its padding (5), in 1/256 of a digit.
+std::string larguraXml(double caracteres) {
+    const double pixels = std::floor(caracteres * 7 + 0.5) + 5;
+    const double largura = std::floor(pixels / 7 * 256) / 256;
+    char numero[32];
+    const auto r = std::to_chars(numero, numero + sizeof numero, largura);
+    return std::string(numero, r.ptr);
+}
+
+// A sheet's name between quotes, as a formula names it.
+std::string nomeEmFormula(const std::string& nome) {
+    std::string s = "'";
+    for (char c : nome) {
+        s += c == '\'' ? std::string("''") : std::string(1, c);
+    }
+    return s + "'";
+}
+
 } // namespace
+
+// A sheet as it stands in the workbook once its rows are written: their deflated stream in the
+// work file of the rows, and the sheet's beginning and end around it.
+struct PlanilhaPronta {
+    std::string nome;   // UTF-8
+    std::string filtro; // the range of the autofilter, $A$6:$F$106, or none
+    FluxoComprimido linhas;
+    std::string antes;  // deflated
+    std::string depois; // deflated
+    std::uint32_t crc = 0;
+    std::uint64_t original = 0;
+};
 
 struct FormatoXlsx::Estado {
     std::filesystem::path arquivo;
     std::uint32_t linhasPorPlanilha = kLinhasPorPlanilha;
-    locale_t localeC = nullptr;
-    lxw_workbook* livro = nullptr;
-    lxw_format* titulo = nullptr;
-    lxw_format* negrito = nullptr;
-    lxw_format* dinheiro = nullptr;
-    lxw_format* data = nullptr;
-    lxw_format* contagem = nullptr;
-    lxw_error erro = LXW_NO_ERROR;
+    int descritor = -1;       // the workbook
+    int descritorLinhas = -1; // the sheets' rows, deflated, until the workbook is made
+    std::unique_ptr<DeflateEmArquivo> linhas;
+    int erro = 0;
     InfoRelatorio info;
     std::set<std::string> nomesUsados;
+    std::vector<PlanilhaPronta> prontas;
 
     // The table being written and its sheet.
     std::string nomeTabela; // Windows-1252
     std::vector<std::string> nomesColunas;
     std::vector<TipoCampo> tipos;
     std::vector<double> larguras;
+    std::vector<std::string> letras; // of each column written so far
     int parte = 0;
-    lxw_worksheet* planilha = nullptr;
-    lxw_row_t linha = 0;     // the next row to write
-    lxw_row_t cabecalho = 0; // the sheet's header row
-    lxw_row_t dadosAte = 0;  // the last row of the table's data on the sheet
+    bool planilhaAberta = false;
+    std::string nomePlanilhaAtual;
+    std::uint32_t linha = 0;       // the next row to write
+    std::int64_t linhaAberta = -1; // the row whose cells are being written
+    std::string rotuloLinha;       // its number, as cells name it
+    std::uint32_t ultimaLinha = 0; // the last row with a cell
+    std::size_t ultimaColuna = 0;  // the last column with a cell
+    bool temCabecalho = false;
+    std::uint32_t cabecalho = 0; // the sheet's header row
+    std::uint32_t dadosAte = 0;  // the last row of the table's data on the sheet
     std::string buffer;
-    std::string utf8;
 
     ~Estado() {
-        if (livro != nullptr) {
-            lxw_workbook_free(livro);
+        linhas.reset();
+        if (descritorLinhas >= 0) {
+            ::close(descritorLinhas);
         }
-        if (localeC != nullptr) {
-            freelocale(localeC);
-        }
-    }
-
-    void anota(lxw_error e) {
-        if (erro == LXW_NO_ERROR && e != LXW_NO_ERROR) {
-            erro = e;
+        if (descritor >= 0) {
+            ::close(descritor);
         }
     }
 
-    void escreveTexto(lxw_row_t l, lxw_col_t c, std::string_view cp1252, lxw_format* formato = nullptr) {
+    const std::string& letrasDe(std::size_t coluna) {
+        while (letras.size() <= coluna) {
+            letras.push_back(letrasDaColuna(letras.size()));
+        }
+        return letras[coluna];
+    }
+
+    // The opening of cell (l, c), with its format; the row is opened when it is new.
+    std::string& abreCelula(std::uint32_t l, std::size_t c, int estilo) {
+        std::string& s = linhas->texto();
+        if (linhaAberta != l) {
+            if (linhaAberta >= 0) {
+                s += "</row>";
+                linhas->entregaSeCheio();
+            }
+            linhaAberta = l;
+            rotuloLinha.clear();
+            acrescentaInteiro(rotuloLinha, static_cast<std::int64_t>(l) + 1);
+            s += "<row r=\"";
+            s += rotuloLinha;
+            s += "\">";
+        }
+        ultimaLinha = l;
+        ultimaColuna = std::max(ultimaColuna, c);
+        s += "<c r=\"";
+        s += letrasDe(c);
+        s += rotuloLinha;
+        if (estilo != kNormal) {
+            s += "\" s=\"";
+            s.push_back(static_cast<char>('0' + estilo));
+        }
+        return s;
+    }
+
+    void escreveTexto(std::uint32_t l, std::size_t c, std::string_view cp1252, int estilo = kNormal) {
         if (cp1252.empty()) {
             return;
         }
-        utf8.clear();
-        acrescentaUtf8(utf8, cp1252);
-        anota(worksheet_write_string(planilha, l, c, utf8.c_str(), formato));
+        std::string& s = abreCelula(l, c, estilo);
+        const auto branco = [](char ch) { return static_cast<unsigned char>(ch) <= ' ' || ch == 0x7F; };
+        const bool preserva = branco(cp1252.front()) || branco(cp1252.back());
+        s += preserva ? "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">" : "\" t=\"inlineStr\"><is><t>";
+        acrescentaTextoXml(s, cp1252, true);
+        s += "</t></is></c>";
     }
 
-    void escreveValor(lxw_row_t l, lxw_col_t c, TipoCampo tipo, const Valor& v) {
+    void escreveNumero(std::uint32_t l, std::size_t c, int estilo, std::int64_t numero, bool centavos) {
+        std::string& s = abreCelula(l, c, estilo);
+        s += "\"><v>";
+        if (centavos) {
+            acrescentaCentavos(s, numero);
+        } else {
+            acrescentaInteiro(s, numero);
+        }
+        s += "</v></c>";
+    }
+
+    void escreveValor(std::uint32_t l, std::size_t c, TipoCampo tipo, const Valor& v) {
         switch (tipo) {
         case TipoCampo::Texto:
         case TipoCampo::Codigo:
             escreveTexto(l, c, textoDeDados(v.texto, buffer));
             return;
         case TipoCampo::Dinheiro:
-            anota(worksheet_write_number(planilha, l, c, static_cast<double>(v.numero) / 100.0, dinheiro));
+            escreveNumero(l, c, kDinheiro, v.numero, true);
             return;
         case TipoCampo::Data:
-            if (v.numero > 0) {
-                lxw_datetime dia{static_cast<int>(v.numero / 10000),
-                                 static_cast<int>(v.numero / 100 % 100),
-                                 static_cast<int>(v.numero % 100),
-                                 0,
-                                 0,
-                                 0.0};
-                anota(worksheet_write_datetime(planilha, l, c, &dia, data));
+            if (const std::int64_t numero = v.numero > 0 ? numeroDaData(v.numero) : 0; numero > 0) {
+                escreveNumero(l, c, kData, numero, false);
             } else {
                 escreveTexto(l, c, textoDeDados(v.texto, buffer));
             }
             return;
         case TipoCampo::Contagem:
-            anota(worksheet_write_number(planilha, l, c, static_cast<double>(v.numero), contagem));
+            escreveNumero(l, c, kContagem, v.numero, false);
             return;
         }
     }
@@ -196,52 +342,234 @@ struct FormatoXlsx::Estado {
         return paraUtf8(nome);
     }
 
-    // The sheet's columns as wide as their content, and the autofilter over its rows.
+    // The sheet's rows end; its beginning (now that its columns' widths are known) and its end
+    // (the autofilter over the table's rows) are made around them.
     void fechaPlanilha() {
-        if (planilha == nullptr) {
+        if (!planilhaAberta) {
             return;
         }
-        for (std::size_t c = 0; c < larguras.size(); ++c) {
-            const auto coluna = static_cast<lxw_col_t>(c);
-            anota(worksheet_set_column(planilha, coluna, coluna, std::min(larguras[c] + 2, kLarguraMaxima),
-                                       nullptr));
+        planilhaAberta = false;
+        if (linhaAberta >= 0) {
+            linhas->texto() += "</row>";
         }
-        // The autofilter was set over the header alone as it was written (the library takes no
-        // range above the row being written); it reaches the last row of the table now.
-        if (!nomesColunas.empty()) {
-            planilha->autofilter.last_row = std::max(cabecalho, dadosAte);
+        PlanilhaPronta p;
+        p.nome = nomePlanilhaAtual;
+        p.linhas = linhas->terminaFluxo();
+
+        std::string antes(kCabecalhoXml);
+        antes += "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                 "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                 "<dimension ref=\"A1";
+        if (linhaAberta >= 0 && (ultimaLinha > 0 || ultimaColuna > 0)) {
+            antes += ":" + letrasDe(ultimaColuna) + std::to_string(ultimaLinha + 1);
         }
-        planilha = nullptr;
+        antes += "\"/><sheetViews><sheetView ";
+        if (prontas.empty()) {
+            antes += "tabSelected=\"1\" ";
+        }
+        antes += "workbookViewId=\"0\">";
+        if (temCabecalho) {
+            // The rows above the table's first row stay in view.
+            antes += "<pane ySplit=\"" + std::to_string(cabecalho + 1) + "\" topLeftCell=\"A" +
+                     std::to_string(cabecalho + 2) +
+                     "\" activePane=\"bottomLeft\" state=\"frozen\"/><selection pane=\"bottomLeft\"/>";
+        }
+        antes += "</sheetView></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>";
+        if (!larguras.empty()) {
+            antes += "<cols>";
+            for (std::size_t c = 0; c < larguras.size(); ++c) {
+                const std::string n = std::to_string(c + 1);
+                antes += "<col min=\"" + n + "\" max=\"" + n + "\" width=\"" +
+                         larguraXml(std::min(larguras[c] + 2, kLarguraMaxima)) + "\" customWidth=\"1\"/>";
+            }
+            antes += "</cols>";
+        }
+        antes += "<sheetData>";
+
+        std::string depois = "</sheetData>";
+        if (temCabecalho && !nomesColunas.empty()) {
+            const std::string ultima = letrasDe(nomesColunas.size() - 1);
+            const std::uint32_t fim = std::max(cabecalho, dadosAte);
+            depois += "<autoFilter ref=\"A" + std::to_string(cabecalho + 1) + ":" + ultima +
+                      std::to_string(fim + 1) + "\"/>";
+            p.filtro = "$A$" + std::to_string(cabecalho + 1) + ":$" + ultima + "$" + std::to_string(fim + 1);
+        }
+        depois += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
+                  "footer=\"0.3\"/></worksheet>";
+
+        Deflate deflate;
+        deflate.comprime(antes, Deflate::Fim::Alinha, p.antes);
+        deflate.comprime(depois, Deflate::Fim::Termina, p.depois);
+        p.crc = crc32Juntos(crc32Juntos(crc32(0, antes), p.linhas.crc, p.linhas.original), crc32(0, depois),
+                            depois.size());
+        p.original = antes.size() + p.linhas.original + depois.size();
+        prontas.push_back(std::move(p));
     }
 
     void novaPlanilha() {
         fechaPlanilha();
         ++parte;
-        planilha = workbook_add_worksheet(
-            livro,
-            nomePlanilha(parte == 1 ? nomeTabela : nomeTabela + " (" + std::to_string(parte) + ")").c_str());
-        if (planilha == nullptr) {
-            anota(LXW_ERROR_MEMORY_MALLOC_FAILED);
-        }
+        nomePlanilhaAtual =
+            nomePlanilha(parte == 1 ? nomeTabela : nomeTabela + " (" + std::to_string(parte) + ")");
+        planilhaAberta = true;
         linha = 0;
+        linhaAberta = -1;
+        ultimaLinha = 0;
+        ultimaColuna = 0;
+        temCabecalho = false;
         std::fill(larguras.begin(), larguras.end(), 0.0);
     }
 
     void escreveCabecalhoColunas() {
         cabecalho = linha;
+        temCabecalho = true;
         for (std::size_t c = 0; c < nomesColunas.size(); ++c) {
-            escreveTexto(linha, static_cast<lxw_col_t>(c), nomesColunas[c], negrito);
+            escreveTexto(linha, c, nomesColunas[c], kNegrito);
             larguras[c] = std::max(larguras[c], static_cast<double>(nomesColunas[c].size()) + 1);
-        }
-        worksheet_freeze_panes(planilha, linha + 1, 0);
-        if (!nomesColunas.empty()) {
-            anota(worksheet_autofilter(planilha, linha, 0, linha,
-                                       static_cast<lxw_col_t>(nomesColunas.size() - 1)));
         }
         dadosAte = linha;
         ++linha;
     }
+
+    std::string tiposDeConteudo() const {
+        std::string s(kCabecalhoXml);
+        s += "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+             "<Default Extension=\"rels\" "
+             "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+             "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+             "<Override PartName=\"/docProps/app.xml\" "
+             "ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/>"
+             "<Override PartName=\"/docProps/core.xml\" "
+             "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
+             "<Override PartName=\"/xl/styles.xml\" "
+             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+             "<Override PartName=\"/xl/workbook.xml\" "
+             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>";
+        for (std::size_t i = 1; i <= prontas.size(); ++i) {
+            s +=
+                "<Override PartName=\"/xl/worksheets/sheet" + std::to_string(i) +
+                ".xml\" "
+                "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+        }
+        return s + "</Types>";
+    }
+
+    std::string livroXml() const {
+        std::string s(kCabecalhoXml);
+        s += "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+             "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+             "<bookViews><workbookView xWindow=\"240\" yWindow=\"15\" windowWidth=\"16095\" "
+             "windowHeight=\"9660\"/></bookViews><sheets>";
+        for (std::size_t i = 0; i < prontas.size(); ++i) {
+            const std::string n = std::to_string(i + 1);
+            s += "<sheet name=\"" + textoXml(prontas[i].nome, false) + "\" sheetId=\"" + n + "\" r:id=\"rId" +
+                 n + "\"/>";
+        }
+        s += "</sheets>";
+        std::string nomes;
+        for (std::size_t i = 0; i < prontas.size(); ++i) {
+            if (!prontas[i].filtro.empty()) {
+                // The range the autofilter covers, as the spreadsheet program names it itself.
+                nomes += "<definedName name=\"_xlnm._FilterDatabase\" localSheetId=\"" + std::to_string(i) +
+                         "\" hidden=\"1\">" +
+                         textoXml(nomeEmFormula(prontas[i].nome) + "!" + prontas[i].filtro, false) +
+                         "</definedName>";
+            }
+        }
+        if (!nomes.empty()) {
+            s += "<definedNames>" + nomes + "</definedNames>";
+        }
+        return s + "</workbook>";
+    }
+
+    std::string relacoesDoLivro() const {
+        std::string s(kCabecalhoXml);
+        s += "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+        for (std::size_t i = 1; i <= prontas.size(); ++i) {
+            const std::string n = std::to_string(i);
+            s += "<Relationship Id=\"rId" + n +
+                 "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                 "Target=\"worksheets/sheet" +
+                 n + ".xml\"/>";
+        }
+        s += "<Relationship Id=\"rId" + std::to_string(prontas.size() + 1) +
+             "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+             "Target=\"styles.xml\"/>";
+        return s + "</Relationships>";
+    }
+
+    std::string propriedades() const {
+        std::string s(kCabecalhoXml);
+        s += "<cp:coreProperties "
+             "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+             "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+             "xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" "
+             "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><dc:title>";
+        acrescentaTextoXml(s, info.titulo, true);
+        return s +
+               "</dc:title><dc:creator>VELDRA 9</dc:creator><cp:lastModifiedBy>VELDRA 9</cp:lastModifiedBy>"
+               "</cp:coreProperties>";
+    }
 };
+
+namespace {
+
+constexpr std::string_view kRelacoes =
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+    "Target=\"xl/workbook.xml\"/>"
+    "<Relationship Id=\"rId2\" "
+    "Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties\" "
+    "Target=\"docProps/core.xml\"/>"
+    "<Relationship Id=\"rId3\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties\" "
+    "Target=\"docProps/app.xml\"/></Relationships>";
+
+constexpr std::string_view kAplicativo =
+    "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\" "
+    "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">"
+    "<Application>VELDRA 9</Application></Properties>";
+
+// The formats of Estilo, in its order: the title in bold 13, bold, money #,##0.00 (a Brazilian
+// spreadsheet shows 1.234,56), dates dd/mm/yyyy, counts in digits.
+constexpr std::string_view kEstilos =
+    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+    "<numFmts count=\"3\"><numFmt numFmtId=\"164\" formatCode=\"#,##0.00\"/>"
+    "<numFmt numFmtId=\"165\" formatCode=\"dd/mm/yyyy\"/><numFmt numFmtId=\"166\" "
+    "formatCode=\"0\"/></numFmts>"
+    "<fonts count=\"3\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font>"
+    "<font><b/><sz val=\"13\"/><name val=\"Calibri\"/><family val=\"2\"/></font>"
+    "<font><b/><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
+    "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
+    "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
+    "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+    "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
+    "<cellXfs count=\"6\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+    "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>"
+    "<xf numFmtId=\"0\" fontId=\"2\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>"
+    "<xf numFmtId=\"164\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+    "<xf numFmtId=\"165\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+    "<xf numFmtId=\"166\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+    "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
+    "<dxfs count=\"0\"/><tableStyles count=\"0\"/></styleSheet>";
+
+// A folder's unnamed file, gone when closed; a named one removed at once where the file system
+// has no unnamed files.
+int arquivoAnonimo(const std::filesystem::path& pasta) {
+    const int fd = abreCaminho(pasta, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) {
+        return fd;
+    }
+    std::string modelo = (pasta / ".veldra9-XXXXXX").string();
+    const int outro = ::mkostemp(modelo.data(), O_CLOEXEC);
+    if (outro >= 0) {
+        ::unlink(modelo.c_str());
+    }
+    return outro;
+}
+
+} // namespace
 
 FormatoXlsx::FormatoXlsx(std::unique_ptr<Estado> estado) : m_estado(std::move(estado)) {}
 
@@ -252,55 +580,30 @@ Resultado<std::unique_ptr<FormatoXlsx>> FormatoXlsx::cria(const std::filesystem:
     if (caminhoComNul(arquivo)) {
         return Erro::doSistema(Erro::Tipo::Gravar, arquivo, EINVAL);
     }
-    // The library opens the file only as it closes the workbook: a file that cannot be made is
-    // found now, with the system's reason.
-    const int fd = abreCaminho(arquivo, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return Erro::doSistema(Erro::Tipo::Gravar, arquivo, errno);
-    }
-    ::close(fd);
     auto e = std::make_unique<Estado>();
     e->arquivo = arquivo;
     e->linhasPorPlanilha = std::max<std::uint32_t>(linhasPorPlanilha, 4);
-    e->localeC = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-    const NumerosComPonto ponto(e->localeC);
-    // Its working files beside the workbook rather than in /tmp, which may be small.
-    const std::string pasta = arquivo.has_parent_path() ? arquivo.parent_path().string() : std::string(".");
-    lxw_workbook_options opcoes{};
-    opcoes.constant_memory = LXW_TRUE;
-    opcoes.tmpdir = const_cast<char*>(pasta.c_str());
-    opcoes.use_zip64 = LXW_TRUE;
-    e->livro = workbook_new_opt(arquivo.c_str(), &opcoes);
-    if (e->livro == nullptr) {
-        return Erro::doSistema(Erro::Tipo::Gravar, arquivo, errno != 0 ? errno : EIO);
+    e->descritor = abreCaminho(arquivo, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (e->descritor < 0) {
+        return Erro::doSistema(Erro::Tipo::Gravar, arquivo, errno);
     }
-    e->titulo = workbook_add_format(e->livro);
-    format_set_bold(e->titulo);
-    format_set_font_size(e->titulo, 13);
-    e->negrito = workbook_add_format(e->livro);
-    format_set_bold(e->negrito);
-    e->dinheiro = workbook_add_format(e->livro);
-    format_set_num_format(e->dinheiro, "#,##0.00");
-    e->data = workbook_add_format(e->livro);
-    format_set_num_format(e->data, "dd/mm/yyyy");
-    e->contagem = workbook_add_format(e->livro);
-    format_set_num_format(e->contagem, "0");
+    // The rows wait beside the workbook rather than in /tmp, which may be small.
+    e->descritorLinhas = arquivoAnonimo(arquivo.has_parent_path() ? arquivo.parent_path() : ".");
+    if (e->descritorLinhas < 0) {
+        return Erro::doSistema(Erro::Tipo::Gravar, arquivo, errno);
+    }
+    e->linhas = std::make_unique<DeflateEmArquivo>(e->descritorLinhas);
     return std::unique_ptr<FormatoXlsx>(new FormatoXlsx(std::move(e)));
 }
 
 void FormatoXlsx::inicia(const InfoRelatorio& info) {
     m_estado->info = info;
-    const NumerosComPonto ponto(m_estado->localeC);
-    const std::string titulo = paraUtf8(info.titulo);
-    lxw_doc_properties propriedades{};
-    propriedades.title = const_cast<char*>(titulo.c_str());
-    propriedades.author = const_cast<char*>("VELDRA 9");
-    m_estado->anota(workbook_set_properties(m_estado->livro, &propriedades));
 }
 
 void FormatoXlsx::tabela(const TabelaRelatorio& tabela) {
     Estado& e = *m_estado;
-    const NumerosComPonto ponto(e.localeC);
+    // The last table's sheet ends with its own columns' widths and autofilter.
+    e.fechaPlanilha();
     e.nomeTabela = std::string(tabela.nome);
     e.nomesColunas.clear();
     e.tipos.clear();
@@ -311,12 +614,9 @@ void FormatoXlsx::tabela(const TabelaRelatorio& tabela) {
     e.larguras.assign(e.nomesColunas.size(), 0.0);
     e.parte = 0;
     e.novaPlanilha();
-    if (e.planilha == nullptr) {
-        return;
-    }
     // The title block: what the report is, of which agreement, for which inputs, made when.
     const InfoRelatorio& info = e.info;
-    e.escreveTexto(e.linha++, 0, info.titulo, e.titulo);
+    e.escreveTexto(e.linha++, 0, info.titulo, kTitulo);
     e.escreveTexto(e.linha++, 0,
                    std::string("Convênio: "_w) + info.codigoConvenio + " - " + info.nomeConvenio);
     for (const auto& entrada : info.entradas) {
@@ -326,7 +626,7 @@ void FormatoXlsx::tabela(const TabelaRelatorio& tabela) {
     ++e.linha;
     if (!tabela.cabecalho.empty()) {
         for (const auto& item : tabela.cabecalho) {
-            e.escreveTexto(e.linha, 0, item.rotulo, e.negrito);
+            e.escreveTexto(e.linha, 0, item.rotulo, kNegrito);
             e.escreveValor(e.linha++, 1, item.tipo, item.valor);
         }
         ++e.linha;
@@ -336,20 +636,16 @@ void FormatoXlsx::tabela(const TabelaRelatorio& tabela) {
 
 void FormatoXlsx::linha(std::span<const Valor> valores) {
     Estado& e = *m_estado;
-    if (e.planilha == nullptr) {
+    if (!e.planilhaAberta) {
         return;
     }
-    const NumerosComPonto ponto(e.localeC);
     if (e.linha >= e.linhasPorPlanilha) {
         // The sheet is full: the table goes on on the next one, under its header.
         e.novaPlanilha();
-        if (e.planilha == nullptr) {
-            return;
-        }
         e.escreveCabecalhoColunas();
     }
     for (std::size_t c = 0; c < e.tipos.size() && c < valores.size(); ++c) {
-        e.escreveValor(e.linha, static_cast<lxw_col_t>(c), e.tipos[c], valores[c]);
+        e.escreveValor(e.linha, c, e.tipos[c], valores[c]);
         e.larguras[c] =
             std::max(e.larguras[c], static_cast<double>(larguraDe(e.tipos[c], valores[c], e.buffer)));
     }
@@ -359,15 +655,11 @@ void FormatoXlsx::linha(std::span<const Valor> valores) {
 
 void FormatoXlsx::itens(std::span<const ItemRelatorio> itens) {
     Estado& e = *m_estado;
-    if (e.planilha == nullptr) {
+    if (!e.planilhaAberta) {
         return;
     }
-    const NumerosComPonto ponto(e.localeC);
     if (e.linha + itens.size() + 1 > e.linhasPorPlanilha) {
         e.novaPlanilha();
-        if (e.planilha == nullptr) {
-            return;
-        }
     } else {
         ++e.linha;
     }
@@ -379,8 +671,8 @@ void FormatoXlsx::itens(std::span<const ItemRelatorio> itens) {
                                            : 1;
     for (const auto& item : itens) {
         const std::size_t coluna = item.tipo == TipoCampo::Dinheiro ? colunaDinheiro : 1;
-        e.escreveTexto(e.linha, 0, item.rotulo, e.negrito);
-        e.escreveValor(e.linha++, static_cast<lxw_col_t>(coluna), item.tipo, item.valor);
+        e.escreveTexto(e.linha, 0, item.rotulo, kNegrito);
+        e.escreveValor(e.linha++, coluna, item.tipo, item.valor);
         if (!e.larguras.empty()) {
             e.larguras[0] = std::max(e.larguras[0], static_cast<double>(item.rotulo.size()));
         }
@@ -393,24 +685,39 @@ void FormatoXlsx::itens(std::span<const ItemRelatorio> itens) {
 
 Resultado<void> FormatoXlsx::conclui() {
     Estado& e = *m_estado;
-    const NumerosComPonto ponto(e.localeC);
     e.fechaPlanilha();
-    if (e.nomesUsados.empty()) {
+    if (e.prontas.empty()) {
         // A workbook needs a sheet.
-        e.planilha = workbook_add_worksheet(e.livro, nullptr);
+        e.nomeTabela = "Planilha1";
+        e.larguras.clear();
+        e.parte = 0;
+        e.novaPlanilha();
+        e.fechaPlanilha();
     }
-    lxw_error fechamento = LXW_NO_ERROR;
-    int codigo = 0;
-    {
-        const SemAvisosDaBiblioteca silencio;
-        errno = 0;
-        fechamento = workbook_close(e.livro);
+    int codigo = e.linhas->erro();
+    if (codigo == 0) {
+        ArquivoZip zip(e.descritor);
+        zip.acrescenta("[Content_Types].xml", e.tiposDeConteudo());
+        zip.acrescenta("_rels/.rels", std::string(kCabecalhoXml) + std::string(kRelacoes));
+        zip.acrescenta("docProps/app.xml", std::string(kCabecalhoXml) + std::string(kAplicativo));
+        zip.acrescenta("docProps/core.xml", e.propriedades());
+        zip.acrescenta("xl/workbook.xml", e.livroXml());
+        zip.acrescenta("xl/_rels/workbook.xml.rels", e.relacoesDoLivro());
+        zip.acrescenta("xl/styles.xml", std::string(kCabecalhoXml) + std::string(kEstilos));
+        for (std::size_t i = 0; i < e.prontas.size(); ++i) {
+            const PlanilhaPronta& p = e.prontas[i];
+            zip.acrescentaComprimida("xl/worksheets/sheet" + std::to_string(i + 1) + ".xml", p.crc,
+                                     p.original, p.antes,
+                                     {e.descritorLinhas, p.linhas.inicio, p.linhas.comprimido}, p.depois);
+        }
+        codigo = zip.conclui();
+    }
+    if (::close(e.descritor) != 0 && codigo == 0) {
         codigo = errno;
     }
-    e.livro = nullptr;
-    e.anota(fechamento);
-    if (e.erro != LXW_NO_ERROR) {
-        return Erro::doSistema(Erro::Tipo::Gravar, e.arquivo, codigo != 0 ? codigo : EIO);
+    e.descritor = -1;
+    if (codigo != 0) {
+        return Erro::doSistema(Erro::Tipo::Gravar, e.arquivo, codigo);
     }
     return {};
 }

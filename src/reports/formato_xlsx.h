@@ -1,13 +1,15 @@
 #pragma once
 
-// The report as a spreadsheet (.xlsx), written with libxlsxwriter row by row (its constant
-// memory mode: a million rows take a few megabytes). Each table of the report on a sheet of its
-// own: the title block (the report's title, the agreement, the inputs, when it was made), then
-// the table's header line in bold, frozen, with an autofilter; money as numbers shown
+// The report as a spreadsheet (.xlsx), written row by row in little memory: a sheet's rows are
+// deflated as they come, on a thread of their own, into an unnamed file beside the workbook,
+// and the workbook's zip is put together at the end. Each table of the report on a sheet of
+// its own: the title block (the report's title, the agreement, the inputs, when it was made),
+// then the table's header line in bold, frozen, with an autofilter; money as numbers shown
 // #,##0.00 (a Brazilian spreadsheet shows 1.234,56), dates as dates shown dd/mm/yyyy, accounts,
 // agencies, codes and NSA as text (leading zeros kept), columns as wide as their content, and
 // the report's items (count, totals) under the table. A table longer than a sheet holds goes on
-// on the next sheet, under the header repeated.
+// on the next sheet, under the header repeated. Numbers are written by hand, never with the
+// regional setting the program runs under.
 
 #include "common/erro.h"
 #include "reports/dados_relatorio.h"

@@ -318,7 +318,9 @@ TEST_P(CancelaGravacao, LeavesNothingBehind) {
     const fs::path destino = m_pasta / "saidas" / (std::string("todos.") + formato.extensao);
     gerador::Opcoes opcoes;
     opcoes.pasta = m_pasta;
-    opcoes.lancamentos = 200000;
+    // Enough rows for the export to outlast the wait before the progress dialog shows: the
+    // spreadsheet is written some ten times as fast as the PDF.
+    opcoes.lancamentos = formato.tecla == Qt::Key_X ? 2000000 : 200000;
     ASSERT_TRUE(gerador::geraPasta(opcoes));
     const fs::path saidas = m_pasta / "saidas";
     fs::create_directory(saidas);
