@@ -210,7 +210,6 @@ struct FormatoXlsx::Estado {
     int descritor = -1;       // the workbook
     int descritorLinhas = -1; // the sheets' rows, deflated, until the workbook is made
     std::unique_ptr<DeflateEmArquivo> linhas;
-    int erro = 0;
     InfoRelatorio info;
     std::set<std::string> nomesUsados;
     std::vector<PlanilhaPronta> prontas;
