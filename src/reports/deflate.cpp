@@ -28,8 +28,6 @@ void Deflate::comprime(std::string_view dados, Fim fim, std::string& saida) {
         z.gzip_flag = IGZIP_DEFLATE;
         m_estado->novo = false;
     }
-    z.flush = fim == Fim::Alinha ? SYNC_FLUSH : NO_FLUSH;
-    z.end_of_stream = fim == Fim::Termina ? 1 : 0;
     // The data goes in at most 1 GB at a time (the library counts in 32 bits); the output grows
     // until the library leaves room unused, which means it has said all it had.
     constexpr std::size_t kMaximoEntrada = std::size_t{1} << 30;

@@ -6,6 +6,7 @@
 #include "reports/deflate.h"
 #include "reports/deflate_em_arquivo.h"
 #include "reports/formato_dados.h"
+#include "reports/pacote_xlsx.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -22,11 +23,6 @@ namespace veldra {
 namespace {
 
 constexpr double kLarguraMaxima = 60;
-
-// The cell formats of styles.xml, by their index there.
-enum Estilo : int { kNormal = 0, kTitulo = 1, kNegrito = 2, kDinheiro = 3, kData = 4, kContagem = 5 };
-
-constexpr std::string_view kCabecalhoXml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 
 // How many characters a value takes on screen.
 std::size_t larguraDe(TipoCampo tipo, const Valor& valor, std::string& buffer) {
@@ -115,62 +111,6 @@ std::int64_t numeroDaData(std::int64_t aaaammdd) {
     return dias >= 60 ? dias + 1 : dias;
 }
 
-// Whether `texto` from `i` on is an escape of the format (_x0041_), which a spreadsheet would
-// turn into the character it names.
-bool pareceEscape(std::string_view texto, std::size_t i) {
-    if (i + 7 > texto.size() || texto[i + 1] != 'x' || texto[i + 6] != '_') {
-        return false;
-    }
-    for (std::size_t k = i + 2; k < i + 6; ++k) {
-        const char c = texto[k];
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Text as XML character data: from Windows-1252 (`cp1252`) or already in UTF-8. A control
-// character, which XML cannot hold, is a blank, as in the body and the CSV.
-void acrescentaTextoXml(std::string& s, std::string_view texto, bool cp1252) {
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        const auto b = static_cast<unsigned char>(texto[i]);
-        if (b >= 0x80) {
-            if (cp1252) {
-                s += utf8DoByte(b);
-            } else {
-                s.push_back(static_cast<char>(b));
-            }
-            continue;
-        }
-        switch (b) {
-        case '&':
-            s += "&amp;";
-            continue;
-        case '<':
-            s += "&lt;";
-            continue;
-        case '>':
-            s += "&gt;";
-            continue;
-        case '"':
-            s += "&quot;";
-            continue;
-        case '_':
-            s += pareceEscape(texto, i) ? "_x005F_" : "_";
-            continue;
-        default:
-            s.push_back(b < 0x20 || b == 0x7F ? ' ' : static_cast<char>(b));
-        }
-    }
-}
-
-std::string textoXml(std::string_view texto, bool cp1252) {
-    std::string s;
-    acrescentaTextoXml(s, texto, cp1252);
-    return s;
-}
-
 // A width in characters as the format stores it: the pixels of that many digits of the
 // default font (7 each) and its padding (5), in 1/256 of a digit.
 std::string larguraXml(double caracteres) {
@@ -181,22 +121,12 @@ std::string larguraXml(double caracteres) {
     return std::string(numero, r.ptr);
 }
 
-// A sheet's name between quotes, as a formula names it.
-std::string nomeEmFormula(const std::string& nome) {
-    std::string s = "'";
-    for (char c : nome) {
-        s += c == '\'' ? std::string("''") : std::string(1, c);
-    }
-    return s + "'";
-}
-
 } // namespace
 
 // A sheet as it stands in the workbook once its rows are written: their deflated stream in the
 // work file of the rows, and the sheet's beginning and end around it.
 struct PlanilhaPronta {
-    std::string nome;   // UTF-8
-    std::string filtro; // the range of the autofilter, $A$6:$F$106, or none
+    PlanilhaDoLivro livro;
     FluxoComprimido linhas;
     std::string antes;  // deflated
     std::string depois; // deflated
@@ -352,7 +282,7 @@ struct FormatoXlsx::Estado {
             linhas->texto() += "</row>";
         }
         PlanilhaPronta p;
-        p.nome = nomePlanilhaAtual;
+        p.livro.nome = nomePlanilhaAtual;
         p.linhas = linhas->terminaFluxo();
 
         std::string antes(kCabecalhoXml);
@@ -391,7 +321,8 @@ struct FormatoXlsx::Estado {
             const std::uint32_t fim = std::max(cabecalho, dadosAte);
             depois += "<autoFilter ref=\"A" + std::to_string(cabecalho + 1) + ":" + ultima +
                       std::to_string(fim + 1) + "\"/>";
-            p.filtro = "$A$" + std::to_string(cabecalho + 1) + ":$" + ultima + "$" + std::to_string(fim + 1);
+            p.livro.filtro =
+                "$A$" + std::to_string(cabecalho + 1) + ":$" + ultima + "$" + std::to_string(fim + 1);
         }
         depois += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
                   "footer=\"0.3\"/></worksheet>";
@@ -429,129 +360,9 @@ struct FormatoXlsx::Estado {
         dadosAte = linha;
         ++linha;
     }
-
-    std::string tiposDeConteudo() const {
-        std::string s(kCabecalhoXml);
-        s += "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-             "<Default Extension=\"rels\" "
-             "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-             "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-             "<Override PartName=\"/docProps/app.xml\" "
-             "ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/>"
-             "<Override PartName=\"/docProps/core.xml\" "
-             "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
-             "<Override PartName=\"/xl/styles.xml\" "
-             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
-             "<Override PartName=\"/xl/workbook.xml\" "
-             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>";
-        for (std::size_t i = 1; i <= prontas.size(); ++i) {
-            s +=
-                "<Override PartName=\"/xl/worksheets/sheet" + std::to_string(i) +
-                ".xml\" "
-                "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
-        }
-        return s + "</Types>";
-    }
-
-    std::string livroXml() const {
-        std::string s(kCabecalhoXml);
-        s += "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-             "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-             "<bookViews><workbookView xWindow=\"240\" yWindow=\"15\" windowWidth=\"16095\" "
-             "windowHeight=\"9660\"/></bookViews><sheets>";
-        for (std::size_t i = 0; i < prontas.size(); ++i) {
-            const std::string n = std::to_string(i + 1);
-            s += "<sheet name=\"" + textoXml(prontas[i].nome, false) + "\" sheetId=\"" + n + "\" r:id=\"rId" +
-                 n + "\"/>";
-        }
-        s += "</sheets>";
-        std::string nomes;
-        for (std::size_t i = 0; i < prontas.size(); ++i) {
-            if (!prontas[i].filtro.empty()) {
-                // The range the autofilter covers, as the spreadsheet program names it itself.
-                nomes += "<definedName name=\"_xlnm._FilterDatabase\" localSheetId=\"" + std::to_string(i) +
-                         "\" hidden=\"1\">" +
-                         textoXml(nomeEmFormula(prontas[i].nome) + "!" + prontas[i].filtro, false) +
-                         "</definedName>";
-            }
-        }
-        if (!nomes.empty()) {
-            s += "<definedNames>" + nomes + "</definedNames>";
-        }
-        return s + "</workbook>";
-    }
-
-    std::string relacoesDoLivro() const {
-        std::string s(kCabecalhoXml);
-        s += "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
-        for (std::size_t i = 1; i <= prontas.size(); ++i) {
-            const std::string n = std::to_string(i);
-            s += "<Relationship Id=\"rId" + n +
-                 "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
-                 "Target=\"worksheets/sheet" +
-                 n + ".xml\"/>";
-        }
-        s += "<Relationship Id=\"rId" + std::to_string(prontas.size() + 1) +
-             "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
-             "Target=\"styles.xml\"/>";
-        return s + "</Relationships>";
-    }
-
-    std::string propriedades() const {
-        std::string s(kCabecalhoXml);
-        s += "<cp:coreProperties "
-             "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
-             "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
-             "xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" "
-             "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><dc:title>";
-        acrescentaTextoXml(s, info.titulo, true);
-        return s +
-               "</dc:title><dc:creator>VELDRA 9</dc:creator><cp:lastModifiedBy>VELDRA 9</cp:lastModifiedBy>"
-               "</cp:coreProperties>";
-    }
 };
 
 namespace {
-
-constexpr std::string_view kRelacoes =
-    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-    "<Relationship Id=\"rId1\" "
-    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-    "Target=\"xl/workbook.xml\"/>"
-    "<Relationship Id=\"rId2\" "
-    "Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties\" "
-    "Target=\"docProps/core.xml\"/>"
-    "<Relationship Id=\"rId3\" "
-    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties\" "
-    "Target=\"docProps/app.xml\"/></Relationships>";
-
-constexpr std::string_view kAplicativo =
-    "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\" "
-    "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">"
-    "<Application>VELDRA 9</Application></Properties>";
-
-// The formats of Estilo, in its order: the title in bold 13, bold, money #,##0.00 (a Brazilian
-// spreadsheet shows 1.234,56), dates dd/mm/yyyy, counts in digits.
-constexpr std::string_view kEstilos =
-    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-    "<numFmts count=\"3\"><numFmt numFmtId=\"164\" formatCode=\"#,##0.00\"/>"
-    "<numFmt numFmtId=\"165\" formatCode=\"dd/mm/yyyy\"/><numFmt numFmtId=\"166\" "
-    "formatCode=\"0\"/></numFmts>"
-    "<fonts count=\"3\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font>"
-    "<font><b/><sz val=\"13\"/><name val=\"Calibri\"/><family val=\"2\"/></font>"
-    "<font><b/><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
-    "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
-    "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
-    "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
-    "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
-    "<cellXfs count=\"6\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
-    "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>"
-    "<xf numFmtId=\"0\" fontId=\"2\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>"
-    "<xf numFmtId=\"164\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
-    "<xf numFmtId=\"165\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
-    "<xf numFmtId=\"166\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
-    "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
-    "<dxfs count=\"0\"/><tableStyles count=\"0\"/></styleSheet>";
 
 // A folder's unnamed file, gone when closed; a named one removed at once where the file system
 // has no unnamed files.
@@ -696,13 +507,11 @@ Resultado<void> FormatoXlsx::conclui() {
     int codigo = e.linhas->erro();
     if (codigo == 0) {
         ArquivoZip zip(e.descritor);
-        zip.acrescenta("[Content_Types].xml", e.tiposDeConteudo());
-        zip.acrescenta("_rels/.rels", std::string(kCabecalhoXml) + std::string(kRelacoes));
-        zip.acrescenta("docProps/app.xml", std::string(kCabecalhoXml) + std::string(kAplicativo));
-        zip.acrescenta("docProps/core.xml", e.propriedades());
-        zip.acrescenta("xl/workbook.xml", e.livroXml());
-        zip.acrescenta("xl/_rels/workbook.xml.rels", e.relacoesDoLivro());
-        zip.acrescenta("xl/styles.xml", std::string(kCabecalhoXml) + std::string(kEstilos));
+        std::vector<PlanilhaDoLivro> planilhas;
+        for (const PlanilhaPronta& p : e.prontas) {
+            planilhas.push_back(p.livro);
+        }
+        acrescentaPartesDoLivro(zip, planilhas, e.info.titulo);
         for (std::size_t i = 0; i < e.prontas.size(); ++i) {
             const PlanilhaPronta& p = e.prontas[i];
             zip.acrescentaComprimida("xl/worksheets/sheet" + std::to_string(i + 1) + ".xml", p.crc,
