@@ -136,7 +136,9 @@ void ArquivoZip::cabecalhoLocal(const Entrada& e) {
 void ArquivoZip::acrescenta(std::string_view nome, std::string_view conteudo) {
     std::string comprimido;
     Deflate deflate;
-    deflate.comprime(conteudo, Deflate::Fim::Termina, comprimido);
+    if (!deflate.comprime(conteudo, Deflate::Fim::Termina, comprimido) && m_erro == 0) {
+        m_erro = EIO;
+    }
     acrescentaComprimida(nome, crc32(0, conteudo), conteudo.size(), comprimido, TrechoArquivo{}, {});
 }
 

@@ -18,7 +18,7 @@ Deflate::Deflate() : m_estado(std::make_unique<Estado>()) {}
 
 Deflate::~Deflate() = default;
 
-void Deflate::comprime(std::string_view dados, Fim fim, std::string& saida) {
+bool Deflate::comprime(std::string_view dados, Fim fim, std::string& saida) {
     isal_zstream& z = m_estado->fluxo;
     if (m_estado->novo) {
         isal_deflate_init(&z);
@@ -45,8 +45,12 @@ void Deflate::comprime(std::string_view dados, Fim fim, std::string& saida) {
             saida.resize(antes + espaco);
             z.next_out = reinterpret_cast<std::uint8_t*>(saida.data() + antes);
             z.avail_out = static_cast<std::uint32_t>(espaco);
-            isal_deflate(&z);
+            const int resultado = isal_deflate(&z);
             saida.resize(antes + espaco - z.avail_out);
+            if (resultado != COMP_OK) {
+                m_estado->novo = true;
+                return false;
+            }
             const bool acabou = z.end_of_stream == 0 || z.internal_state.state == ZSTATE_END;
             if (z.avail_in == 0 && z.avail_out != 0 && acabou) {
                 break;
@@ -57,11 +61,15 @@ void Deflate::comprime(std::string_view dados, Fim fim, std::string& saida) {
     if (fim != Fim::Continua) {
         m_estado->novo = true;
     }
+    return true;
 }
 
 std::uint32_t crc32(std::uint32_t crc, std::string_view dados) {
     return crc32_gzip_refl(crc, reinterpret_cast<const unsigned char*>(dados.data()), dados.size());
 }
+
+// A length of 4 GB and more is joined whole.
+static_assert(sizeof(z_off_t) >= 8);
 
 std::uint32_t crc32Juntos(std::uint32_t crcA, std::uint32_t crcB, std::uint64_t tamanhoB) {
     return static_cast<std::uint32_t>(::crc32_combine(crcA, crcB, static_cast<z_off_t>(tamanhoB)));

@@ -29,8 +29,9 @@ public:
     Deflate& operator=(const Deflate&) = delete;
 
     // Compresses `dados` and appends the compressed bytes to `saida`. After Alinha or Termina
-    // the next call starts a new stream.
-    void comprime(std::string_view dados, Fim fim, std::string& saida);
+    // the next call starts a new stream. False when the library refuses the stream (which only
+    // a fault of this program would cause): what `saida` holds then is no stream to keep.
+    [[nodiscard]] bool comprime(std::string_view dados, Fim fim, std::string& saida);
 
 private:
     struct Estado;

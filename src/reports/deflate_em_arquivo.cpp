@@ -3,6 +3,7 @@
 #include "data/gravacao.h"
 
 #include <cerrno>
+#include <new>
 #include <system_error>
 
 namespace veldra {
@@ -67,7 +68,11 @@ void DeflateEmArquivo::trabalha() {
             return;
         }
         trava.unlock();
-        comprime(m_entregue, m_fimEntregue);
+        try {
+            comprime(m_entregue, m_fimEntregue);
+        } catch (const std::bad_alloc&) {
+            m_erro = ENOMEM;
+        }
         trava.lock();
         m_ocupado = false;
         m_mudou.notify_all();
@@ -81,7 +86,10 @@ void DeflateEmArquivo::comprime(std::string_view texto, Deflate::Fim fim) {
     m_fluxo.crc = crc32(m_fluxo.crc, texto);
     m_fluxo.original += texto.size();
     m_saida.clear();
-    m_deflate.comprime(texto, fim, m_saida);
+    if (!m_deflate.comprime(texto, fim, m_saida)) {
+        m_erro = EIO;
+        return;
+    }
     if (!gravaNoDescritor(m_descritor, m_saida)) {
         m_erro = errno != 0 ? errno : EIO;
         return;

@@ -28,7 +28,7 @@ public:
     // How much text is handed over at a time.
     static constexpr std::size_t kBloco = std::size_t{1} << 20;
 
-    // Writes into `descritor` (left open), from its current end, which is taken as offset 0.
+    // Writes into `descritor` (left open), an empty file: the streams' offsets are the file's.
     explicit DeflateEmArquivo(int descritor);
     ~DeflateEmArquivo();
     DeflateEmArquivo(const DeflateEmArquivo&) = delete;
@@ -47,8 +47,9 @@ public:
     // says where it stands, once all of it is in the file. The next text starts a new stream.
     FluxoComprimido terminaFluxo();
 
-    // The first errno of a write that failed, or 0, once the block handed over is written. Once a
-    // write failed, nothing more is written.
+    // The first errno of a write that failed (ENOMEM, EIO where memory or the compression
+    // failed), or 0, once the block handed over is written. After a failure nothing more is
+    // written.
     int erro();
 
 private:

@@ -140,6 +140,7 @@ struct FormatoXlsx::Estado {
     int descritor = -1;       // the workbook
     int descritorLinhas = -1; // the sheets' rows, deflated, until the workbook is made
     std::unique_ptr<DeflateEmArquivo> linhas;
+    int erro = 0; // the first failure that is not one of the files' writes
     InfoRelatorio info;
     std::set<std::string> nomesUsados;
     std::vector<PlanilhaPronta> prontas;
@@ -328,8 +329,11 @@ struct FormatoXlsx::Estado {
                   "footer=\"0.3\"/></worksheet>";
 
         Deflate deflate;
-        deflate.comprime(antes, Deflate::Fim::Alinha, p.antes);
-        deflate.comprime(depois, Deflate::Fim::Termina, p.depois);
+        if ((!deflate.comprime(antes, Deflate::Fim::Alinha, p.antes) ||
+             !deflate.comprime(depois, Deflate::Fim::Termina, p.depois)) &&
+            erro == 0) {
+            erro = EIO;
+        }
         p.crc = crc32Juntos(crc32Juntos(crc32(0, antes), p.linhas.crc, p.linhas.original), crc32(0, depois),
                             depois.size());
         p.original = antes.size() + p.linhas.original + depois.size();
@@ -400,7 +404,10 @@ Resultado<std::unique_ptr<FormatoXlsx>> FormatoXlsx::cria(const std::filesystem:
     // The rows wait beside the workbook rather than in /tmp, which may be small.
     e->descritorLinhas = arquivoAnonimo(arquivo.has_parent_path() ? arquivo.parent_path() : ".");
     if (e->descritorLinhas < 0) {
-        return Erro::doSistema(Erro::Tipo::Gravar, arquivo, errno);
+        // Nothing is left of a workbook that could not start.
+        const int codigo = errno;
+        ::unlink(arquivo.c_str());
+        return Erro::doSistema(Erro::Tipo::Gravar, arquivo, codigo);
     }
     e->linhas = std::make_unique<DeflateEmArquivo>(e->descritorLinhas);
     return std::unique_ptr<FormatoXlsx>(new FormatoXlsx(std::move(e)));
@@ -504,7 +511,7 @@ Resultado<void> FormatoXlsx::conclui() {
         e.novaPlanilha();
         e.fechaPlanilha();
     }
-    int codigo = e.linhas->erro();
+    int codigo = e.erro != 0 ? e.erro : e.linhas->erro();
     if (codigo == 0) {
         ArquivoZip zip(e.descritor);
         std::vector<PlanilhaDoLivro> planilhas;

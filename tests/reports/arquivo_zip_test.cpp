@@ -62,8 +62,8 @@ TEST(ArquivoZip, EntriesReadBackWithTheirCrcInPlainAndZip64Forms) {
         std::string antesComprimido;
         std::string depoisComprimido;
         Deflate deflate;
-        deflate.comprime(antes, Deflate::Fim::Alinha, antesComprimido);
-        deflate.comprime(depois, Deflate::Fim::Termina, depoisComprimido);
+        ASSERT_TRUE(deflate.comprime(antes, Deflate::Fim::Alinha, antesComprimido));
+        ASSERT_TRUE(deflate.comprime(depois, Deflate::Fim::Termina, depoisComprimido));
 
         ArquivoZip zip(fd, limite);
         for (const auto& [nome, conteudo] : inteiras) {

@@ -9,8 +9,13 @@
 #include "processo.h"
 #include "reports/formato_xlsx.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace veldra {
@@ -174,6 +179,27 @@ TEST(FormatoXlsx, NoTableGivesOneEmptySheet) {
     (*criado)->inicia(InfoRelatorio{});
     ASSERT_TRUE((*criado)->conclui());
     EXPECT_EQ(le(arquivo, pasta), "== Planilha1 | painel None | filtro None | \n");
+}
+
+// With room for one more file descriptor only (the workbook's), creates a workbook in
+// `arquivo`; exits 0 when it was refused for want of a descriptor and left its folder empty.
+[[noreturn]] void criaComUmDescritorLivre(const std::filesystem::path& arquivo) {
+    const int livre = ::open("/dev/null", O_RDONLY);
+    const int seguinte = ::open("/dev/null", O_RDONLY);
+    ::close(livre);
+    ::close(seguinte);
+    const rlimit limite{static_cast<rlim_t>(seguinte), static_cast<rlim_t>(seguinte)};
+    ::setrlimit(RLIMIT_NOFILE, &limite);
+    const auto criado = FormatoXlsx::cria(arquivo);
+    const bool recusado = !criado && criado.erro().codigoSistema == EMFILE;
+    ::_exit(recusado && std::filesystem::is_empty(arquivo.parent_path()) ? 0 : 1);
+}
+
+// The rows wait in an unnamed file beside the workbook: when it cannot be opened, the
+// workbook's file just made is removed again.
+TEST(FormatoXlsx, NothingIsLeftWhenTheRowsFileCannotBeOpened) {
+    testes::PastaTeste pasta("xlsx");
+    EXPECT_EXIT(criaComUmDescritorLivre(pasta / "livro.xlsx"), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
