@@ -1,5 +1,6 @@
 #include "common/ordem_alfabetica.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -149,38 +150,64 @@ const std::array<Peso, 256>& tabela() {
     return t;
 }
 
-// What each byte becomes in a search: its base letters, or itself.
-std::array<std::string, 256> montaBusca() {
-    std::array<std::string, 256> t;
+// What one byte becomes in a search: its base letters (one or two), or itself.
+struct LetraBusca {
+    std::array<char, 2> letras{};
+    std::uint8_t quantas = 1;
+};
+
+std::array<LetraBusca, 256> montaBusca() {
+    std::array<LetraBusca, 256> t;
+    const auto poe = [&](unsigned c, std::string_view base) {
+        t[c].quantas = static_cast<std::uint8_t>(base.size());
+        std::copy(base.begin(), base.end(), t[c].letras.begin());
+    };
     for (unsigned c = 0; c < 256; ++c) {
-        t[c] = std::string(1, static_cast<char>(c));
+        t[c].letras[0] = static_cast<char>(c);
     }
     for (unsigned c = 'a'; c <= 'z'; ++c) {
-        t[c] = std::string(1, static_cast<char>(c - 'a' + 'A'));
+        t[c].letras[0] = static_cast<char>(c - 'a' + 'A');
     }
     for (const Letra& l : kLetras) {
-        t[l.maiuscula] = l.base;
-        t[minuscula(l.maiuscula)] = l.base;
+        poe(l.maiuscula, l.base);
+        poe(minuscula(l.maiuscula), l.base);
     }
     for (const Letra& l : kOutrasLetras) {
-        t[l.maiuscula] = l.base;
+        poe(l.maiuscula, l.base);
     }
+    return t;
+}
+
+const std::array<LetraBusca, 256>& tabelaBusca() {
+    static const std::array<LetraBusca, 256> t = montaBusca();
     return t;
 }
 
 } // namespace
 
 std::string_view letraDeBusca(char c) {
-    static const std::array<std::string, 256> t = montaBusca();
-    return t[static_cast<unsigned char>(c)];
+    const LetraBusca& l = tabelaBusca()[static_cast<unsigned char>(c)];
+    return {l.letras.data(), l.quantas};
+}
+
+void acrescentaTextoDeBusca(std::string& saida, std::string_view texto) {
+    const auto& t = tabelaBusca();
+    const std::size_t antes = saida.size();
+    // Room for two letters a byte; both are always copied, the count says how far to go on.
+    saida.resize(antes + 2 * texto.size());
+    char* p = saida.data() + antes;
+    for (const char c : texto) {
+        const LetraBusca& l = t[static_cast<unsigned char>(c)];
+        p[0] = l.letras[0];
+        p[1] = l.letras[1];
+        p += l.quantas;
+    }
+    saida.resize(static_cast<std::size_t>(p - saida.data()));
 }
 
 std::string textoDeBusca(std::string_view texto) {
     std::string saida;
-    saida.reserve(texto.size());
-    for (const char c : texto) {
-        saida.append(letraDeBusca(c));
-    }
+    acrescentaTextoDeBusca(saida, texto);
     return saida;
 }
 

@@ -37,6 +37,9 @@ std::string textoDeBusca(std::string_view texto);
 // What one byte becomes in textoDeBusca: its base letters, or the byte itself.
 std::string_view letraDeBusca(char c);
 
+// textoDeBusca(texto) appended to `saida`.
+void acrescentaTextoDeBusca(std::string& saida, std::string_view texto);
+
 // Whether `texto` begins with `inicio` by the first level of the order above: letters without
 // regard to accents or letter case, hyphens and apostrophes passed over. "ang" begins
 // "ÂNGELA" and not "ANTÔNIO"; "joao" begins "JOÃO DA SILVA".

@@ -56,9 +56,7 @@ bool ProcuraPagina::procuraNaLinha(std::size_t linha, std::size_t deColuna, std:
     m_linha.clear();
     m_linhas.acrescentaLinha(m_linha, linha);
     m_busca.clear();
-    for (const char c : m_linha) {
-        m_busca.append(letraDeBusca(c));
-    }
+    acrescentaTextoDeBusca(m_busca, m_linha);
     if (m_busca.find(m_agulha) == std::string::npos) {
         return false;
     }

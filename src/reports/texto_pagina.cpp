@@ -63,13 +63,16 @@ bool acrescentaTexto(std::string& saida, std::string_view linha) {
     bool temMarcacao = false;
     std::size_t i = 0;
     while (i < linha.size()) {
-        const std::size_t especial = linha.find_first_of("<&", i);
-        if (especial == npos) {
+        // A plain loop: find_first_of calls memchr on its set for every byte.
+        const auto especial = std::find_if(linha.begin() + static_cast<std::ptrdiff_t>(i), linha.end(),
+                                           [](char c) { return c == '<' || c == '&'; });
+        if (especial == linha.end()) {
             saida.append(linha.substr(i));
             break;
         }
-        saida.append(linha.substr(i, especial - i));
-        i = especial;
+        const auto j = static_cast<std::size_t>(especial - linha.begin());
+        saida.append(linha.substr(i, j - i));
+        i = j;
         if (linha[i] == '<') {
             const std::size_t fim = linha.find('>', i);
             if (fim != npos) {
