@@ -13,9 +13,14 @@ if(VELDRA_WERROR)
     target_compile_options(veldra_options INTERFACE -Werror)
 endif()
 
+# -O1 as the address sanitizer's makers advise: unoptimized, the instrumented suite runs
+# several times slower, too slow for its tests of hundred-megabyte pages; the Debug build's
+# library assertions stay on. GCC's flow analysis misreads the instrumented code (std::regex
+# "may be used uninitialized"); the optimized builds keep that warning.
 if(VELDRA_SANITIZE)
     target_compile_options(veldra_options INTERFACE
-        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+        -O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+        -Wno-maybe-uninitialized)
     target_link_options(veldra_options INTERFACE -fsanitize=address,undefined)
 endif()
 
