@@ -116,6 +116,12 @@ TEST(TextoDeBusca, LettersAsTheirBaseLettersInUpperCase) {
     EXPECT_EQ(letraDeBusca(deUtf8("ç")[0]), "C");
     EXPECT_EQ(letraDeBusca(deUtf8("æ")[0]), "AE");
     EXPECT_EQ(letraDeBusca('&'), "&");
+
+    // Appended after what the buffer holds, a line at a time as the page search does.
+    std::string linha = "ab ";
+    acrescentaTextoDeBusca(linha, deUtf8("Æß ç"));
+    acrescentaTextoDeBusca(linha, "");
+    EXPECT_EQ(linha, "ab AESS C");
 }
 
 // The statement's client list, in its order.
